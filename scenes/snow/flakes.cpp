@@ -1,0 +1,77 @@
+#include "flakes.h"
+
+#include "random.h"
+
+void ClearFlakes(Flake (&flakes)[kFlakeSlots])
+{
+    for (Flake& flake : flakes)
+        flake = Flake{0, 0, 0, 0};
+}
+
+void SpawnFlake(SceneCanvas& canvas, Flake& flake)
+{
+    ClientArea area = canvas.ReadClientArea();
+    flake.x = RandomUpTo(area.right);
+    flake.y = 0;
+    flake.radius = RandomUpTo(3) + 2;
+    flake.phase = 1;
+}
+
+void EraseFlake(SceneCanvas& canvas, const Flake& flake)
+{
+    canvas.FillDisc(DiscAround(flake.x, flake.y, flake.radius), kSnowBackground);
+}
+
+static void Sway(Flake& flake)
+{
+    switch (flake.phase) {
+    case 1: {
+        int k = RandomUpTo(6);
+        if (k == 0) {
+            flake.x += 1;
+            flake.phase = 2;
+        } else if (k == 1) {
+            flake.x -= 1;
+            flake.phase = 3;
+        }
+        break;
+    }
+    case 2:
+        if (RandomUpTo(4) == 0) {
+            flake.x -= 1;
+            flake.phase = 1;
+        }
+        break;
+    case 3:
+        if (RandomUpTo(4) == 0) {
+            flake.x += 1;
+            flake.phase = 1;
+        }
+        break;
+    }
+}
+
+void StepFlake(SceneCanvas& canvas, Flake& flake)
+{
+    ClientArea area = canvas.ReadClientArea();
+    if (flake.y >= area.bottom) {
+        flake.phase = 0;
+        return;
+    }
+    flake.y += flake.radius;
+    Sway(flake);
+    canvas.FillDisc(DiscAround(flake.x, flake.y, flake.radius), kFlakeColour);
+}
+
+void StepSnow(SceneCanvas& canvas, Flake (&flakes)[kFlakeSlots])
+{
+    for (Flake& flake : flakes) {
+        if (flake.phase != 0) {
+            EraseFlake(canvas, flake);
+            StepFlake(canvas, flake);
+        } else if (RandomUpTo(500) == 1) {
+            SpawnFlake(canvas, flake);
+            StepFlake(canvas, flake);
+        }
+    }
+}

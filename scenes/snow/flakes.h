@@ -1,0 +1,24 @@
+#pragma once
+// Snowflakes falling from the top edge, each swaying a pixel around its own column.
+#include <cstdint>
+
+#include "scene_canvas.h"
+
+struct Flake {
+    int32_t x;
+    int32_t y;
+    int32_t radius;  // also the fall per step
+    int32_t phase;   // 0 free, 1 on its column, 2 one pixel right, 3 one pixel left
+};
+
+constexpr int kFlakeSlots = 100;
+constexpr Colour kFlakeColour = Rgb(255, 255, 255);
+constexpr Colour kSnowBackground = Rgb(0, 0, 0);
+
+void ClearFlakes(Flake (&flakes)[kFlakeSlots]);
+void SpawnFlake(SceneCanvas& canvas, Flake& flake);
+void EraseFlake(SceneCanvas& canvas, const Flake& flake);
+void StepFlake(SceneCanvas& canvas, Flake& flake);
+
+// One tick: each slot in turn moves its flake or, if free, may start one.
+void StepSnow(SceneCanvas& canvas, Flake (&flakes)[kFlakeSlots]);

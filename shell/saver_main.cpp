@@ -1,0 +1,134 @@
+#include "saver_state.h"
+
+#include "command_line.h"
+#include "exception_guard.h"
+
+SaverState saverState = {
+    nullptr, nullptr, FALSE, FALSE, FALSE, nullptr, nullptr, nullptr, nullptr, nullptr, FALSE,
+    4,           // wakeThreshold
+    0xFFFFFFFF,  // lastPasswordAsk: no request yet
+    {0, 0},
+};
+
+static const char kSaverClass[] = "WindowsScreenSaverClass";
+static const char kFullScreenTitle[] = "Screen Saver";
+static const char kPreviewTitle[] = "Preview";
+
+static const char* PlatformCharNext(const char* text)
+{
+    return CharNextA(text);
+}
+
+void SaverStartup()
+{
+    const char* arguments = SkipProgramName(GetCommandLineA(), PlatformCharNext);
+    arguments = SkipSeparators(arguments, PlatformCharNext);
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    GetStartupInfoA(&startup);
+    int showState = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
+
+    ExitProcess(static_cast<UINT>(SaverMain(GetModuleHandleA(nullptr), arguments, showState)));
+}
+
+static int DispatchMode(const char* arguments)
+{
+    ModeRequest request = ReadModeSwitch(arguments, saverState.isWin9x != FALSE);
+    switch (request.mode) {
+    case SaverMode::About:
+        return ShowAboutBox(nullptr);
+    case SaverMode::FullScreen:
+        return RunSaverWindow(nullptr);
+    case SaverMode::Configure:
+        return ShowAboutBox(GetForegroundWindow());
+    case SaverMode::Preview: {
+        HWND parent = reinterpret_cast<HWND>(static_cast<UINT_PTR>(request.previewHandle));
+        return IsWindow(parent) ? RunSaverWindow(parent) : -1;
+    }
+    case SaverMode::ChangePassword:
+        return ChangePassword(request.rest);
+    case SaverMode::Refused:
+        break;
+    }
+    return -1;
+}
+
+int SaverMain(HINSTANCE instance, const char* arguments, int showState)
+{
+    (void)showState;
+    saverState.instance = instance;
+
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    saverState.isWin9x = GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+
+    int exitCode = -1;
+    DWORD exceptionCode = 0;
+    if (!RunGuarded(DispatchMode, arguments, &exitCode, &exceptionCode)) {
+        // A saver that faulted must not leave the system believing that it still runs.
+        SetSaverRunning(FALSE);
+        return static_cast<int>(exceptionCode);
+    }
+    return exitCode;
+}
+
+int RunSaverWindow(HWND parent)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC;
+    windowClass.lpfnWndProc = ShellWindowProc;
+    windowClass.hInstance = saverState.instance;
+    windowClass.hIcon = LoadIconA(saverState.instance, MAKEINTRESOURCEA(100));
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    windowClass.lpszClassName = kSaverClass;
+
+    int width;
+    int height;
+    DWORD style;
+    DWORD exStyle;
+    const char* title;
+    if (parent) {
+        RECT area;
+        GetClientRect(parent, &area);
+        width = area.right;
+        height = area.bottom;
+        style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+        exStyle = 0;
+        title = kPreviewTitle;
+        saverState.isPreview = TRUE;
+    } else {
+        width = GetSystemMetrics(SM_CXSCREEN);
+        height = GetSystemMetrics(SM_CYSCREEN);
+        style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+        exStyle = WS_EX_TOPMOST;
+        title = kFullScreenTitle;
+        // One full-screen saver at a time, whichever of ours it is.
+        HWND running = FindWindowA(kSaverClass, kFullScreenTitle);
+        if (running && IsWindow(running)) {
+            SetForegroundWindow(running);
+            return 0;
+        }
+        LoadPasswordModule();
+    }
+
+    MSG message = {};
+    message.wParam = static_cast<WPARAM>(-1);  // the exit code when no window could be made
+    if (RegisterClassA(&windowClass)) {
+        saverState.mainWindow = CreateWindowExA(exStyle, kSaverClass, title, style, 0, 0, width, height,
+                                                parent, nullptr, saverState.instance, nullptr);
+    }
+    if (saverState.mainWindow) {
+        if (!parent)
+            SetForegroundWindow(saverState.mainWindow);
+        while (GetMessageA(&message, nullptr, 0, 0) != 0) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+
+    if (!saverState.isWin9x && saverState.mainWindow)
+        DestroyWindow(saverState.mainWindow);
+    UnloadPasswordModule();
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,143 @@
+#include "saver_state.h"
+
+#include "effect.h"
+#include "input_watch.h"
+
+// A saver window takes no typed input: the input method is taken off it while it lives.
+static void DetachInputMethod(HWND window)
+{
+    // Loading the module ourselves would only start an input method we then take away.
+    saverState.immModule = GetModuleHandleA("IMM32.DLL");
+    if (!saverState.immModule)
+        return;
+    saverState.immAssociateContext = reinterpret_cast<ImmAssociateContextProc>(
+        reinterpret_cast<void*>(GetProcAddress(saverState.immModule, "ImmAssociateContext")));
+    if (saverState.immAssociateContext)
+        saverState.savedImeContext = saverState.immAssociateContext(window, nullptr);
+}
+
+static void RestoreInputMethod(HWND window)
+{
+    if (saverState.immModule && saverState.immAssociateContext && saverState.savedImeContext)
+        saverState.immAssociateContext(window, saverState.savedImeContext);
+}
+
+static BOOL IsSwallowedSystemCommand(WPARAM command)
+{
+    // Full screen, the saver must neither start itself again nor let the task switcher through.
+    return command == SC_NEXTWINDOW || command == SC_PREVWINDOW || command == SC_SCREENSAVE;
+}
+
+LRESULT CALLBACK ShellWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        DetachInputMethod(window);
+        GetCursorPos(&saverState.lastCursorPos);
+        if (!saverState.isPreview)
+            SetCursor(nullptr);
+        break;
+    case WM_DESTROY:
+        RestoreInputMethod(window);
+        PostQuitMessage(0);
+        break;
+    case WM_SETTEXT:
+        return 0;
+    case WM_PAINT:
+        if (saverState.isClosing)
+            return DefWindowProcA(window, message, wParam, lParam);
+        if (!saverState.isPreview)
+            SetCursor(nullptr);
+        break;
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+        if (saverState.isPreview) {
+            // Help in the preview belongs to the settings page around it.
+            HWND parent = GetParent(window);
+            if (parent && IsWindow(parent))
+                PostMessageA(parent, message, reinterpret_cast<WPARAM>(parent), lParam);
+            return 1;
+        }
+        break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (saverState.isClosing)
+            return DefWindowProcA(window, message, wParam, lParam);
+        break;
+    case WM_SYSCOMMAND:
+        if (!saverState.isPreview && IsSwallowedSystemCommand(wParam))
+            return 0;
+        break;
+    case WM_TIMER:
+        if (saverState.isClosing)
+            return 0;
+        Sleep(0);
+        break;
+    }
+    return EffectProc(window, message, wParam, lParam);
+}
+
+static void WatchMouseTravel(HWND window)
+{
+    POINT now;
+    GetCursorPos(&now);
+    CursorPoint reference = {saverState.lastCursorPos.x, saverState.lastCursorPos.y};
+    if (TravelWakes(reference, {now.x, now.y}, saverState.wakeThreshold)) {
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        saverState.lastCursorPos = now;
+    }
+}
+
+LRESULT CALLBACK DefaultSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A preview never closes on input; a closing saver has nothing more to decide.
+    if (saverState.isPreview || saverState.isClosing)
+        return DefWindowProcA(window, message, wParam, lParam);
+
+    switch (message) {
+    case WM_CLOSE:
+        if (saverState.isWin9x && !PasswordGate(window)) {
+            // Refused: the mouse has to travel again from where it is now.
+            GetCursorPos(&saverState.lastCursorPos);
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_APP:
+        if (!saverState.isWin9x)
+            return DefWindowProcA(window, message, wParam, lParam);
+        return saverState.verifyPassword ? saverState.verifyPassword(window) : 1;
+    }
+
+    // While the password prompt is up, input belongs to the prompt.
+    if (saverState.inPasswordCheck)
+        return DefWindowProcA(window, message, wParam, lParam);
+
+    switch (message) {
+    case WM_SHOWWINDOW:
+        if (wParam)
+            SetCursor(nullptr);
+        break;
+    case WM_ACTIVATEAPP:
+        if (!wParam)
+            PostMessageA(window, WM_CLOSE, 0, 0);
+        break;
+    case WM_SETCURSOR:
+        SetCursor(nullptr);
+        return TRUE;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        break;
+    case WM_MOUSEMOVE:
+        WatchMouseTravel(window);
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
