@@ -1,0 +1,154 @@
+#include "spheres.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "random.h"
+
+void ClearPlanets(Planet (&planets)[kPlanetCount])
+{
+    for (Planet& planet : planets) {
+        planet.x = planet.y = 0.0;
+        planet.vx = planet.vy = 0.0;
+        planet.stepX = planet.stepY = 0.0;
+        planet.radius = 0.0;
+        planet.state = 0;
+    }
+}
+
+void SpawnPlanet(SceneCanvas& canvas, Planet& planet)
+{
+    ClientArea area = canvas.ReadClientArea();
+    // The centre starts on the edge line, half the sphere outside. An edge draw of 4 (the
+    // generator's maximum) keeps the old place and velocity.
+    switch (RandomUpTo(4)) {
+    case 0:
+        planet.x = 0;
+        planet.y = RandomUpTo(area.bottom);
+        planet.vx = RandomUpTo(2) + 1;
+        planet.vy = RandomUpTo(6) - 3;
+        break;
+    case 1:
+        planet.x = area.right;
+        planet.y = RandomUpTo(area.bottom);
+        planet.vx = -1 - RandomUpTo(2);
+        planet.vy = RandomUpTo(6) - 3;
+        break;
+    case 2:
+        planet.x = RandomUpTo(area.right);
+        planet.y = 0;
+        planet.vx = RandomUpTo(6) - 3;
+        planet.vy = RandomUpTo(2) + 1;
+        break;
+    case 3:
+        planet.x = RandomUpTo(area.right);
+        planet.y = area.bottom;
+        planet.vx = RandomUpTo(6) - 3;
+        planet.vy = -(RandomUpTo(3) + 1) - 1;  // faster upward than the other edges inward
+        break;
+    }
+    planet.radius = RandomUpTo(22) + 3;
+    planet.state = 1;
+    // The generator's maximum draws 6, one past the table; it takes the last colour instead.
+    planet.colourIndex = std::min(RandomUpTo(kPlanetColourCount), kPlanetColourCount - 1);
+}
+
+static double Cube(double value)
+{
+    return value * value * value;
+}
+
+void ApplyGravity(Planet (&planets)[kPlanetCount])
+{
+    for (Planet& planet : planets) {
+        planet.stepX = planet.vx;
+        planet.stepY = planet.vy;
+    }
+    for (int i = 0; i < kPlanetCount; ++i) {
+        Planet& self = planets[i];
+        double sumX = 0.0;
+        double sumY = 0.0;
+        for (int j = 0; j < kPlanetCount; ++j) {
+            if (j == i)
+                continue;
+            Planet& other = planets[j];
+            double dx = other.x - self.x;
+            double dy = other.y - self.y;
+            double d = std::sqrt(dx * dx + dy * dy);
+            if (self.radius + other.radius > d) {
+                self.state = 2;
+                other.state = 2;
+            }
+            // Coincident centres give no direction to pull in, and the pair vanishes this tick
+            // anyway; a pull here would divide by zero and leave NaN in both velocities.
+            if (d == 0.0)
+                continue;
+            double force = ((10.0 / d) / d) * (Cube(self.radius) + Cube(other.radius));
+            sumX += force * dx / d;
+            sumY += force * dy / d;
+        }
+        self.vx += (1.0 / self.radius) * sumX;
+        self.vy += (1.0 / self.radius) * sumY;
+    }
+}
+
+void EraseSphere(SceneCanvas& canvas, const Planet& planet)
+{
+    canvas.EraseSphere({static_cast<int32_t>(planet.x - planet.radius), static_cast<int32_t>(planet.y - planet.radius),
+                        static_cast<int32_t>(planet.x + planet.radius + 1),
+                        static_cast<int32_t>(planet.y + planet.radius + 1)});
+}
+
+// On the left and top the disc must cross the edge line; on the right and bottom touching it
+// is enough.
+static bool ReachesInto(const Planet& planet, const ClientArea& area)
+{
+    return planet.x + planet.radius > 0 && planet.x - planet.radius <= area.right && planet.y + planet.radius > 0 &&
+           planet.y - planet.radius <= area.bottom;
+}
+
+// Sixteen filled discs, each smaller and brighter than the last: black at the rim, 240/256
+// of the base colour at the centre.
+static void Shade(SceneCanvas& canvas, const Planet& planet)
+{
+    const int32_t whole = static_cast<int32_t>(planet.radius);
+    const uint32_t base = planetColours[planet.colourIndex];
+    const int32_t red = base >> 16 & 0xFF;
+    const int32_t green = base >> 8 & 0xFF;
+    const int32_t blue = base & 0xFF;
+    for (int32_t i = 0; i <= 240; i += 16) {
+        int32_t ring = whole * (255 - i) / 256;
+        EllipseBox box = {static_cast<int32_t>(planet.x - ring), static_cast<int32_t>(planet.y - ring),
+                          static_cast<int32_t>(planet.x + ring), static_cast<int32_t>(planet.y + ring)};
+        canvas.ShadeDisc(box, Rgb(red * i / 256, green * i / 256, blue * i / 256));
+    }
+}
+
+void MoveAndDrawPlanet(SceneCanvas& canvas, Planet& planet)
+{
+    ClientArea area = canvas.ReadClientArea();
+    EraseSphere(canvas, planet);
+    planet.x += planet.stepX;
+    planet.y += planet.stepY;
+    if (!ReachesInto(planet, area)) {
+        planet.state = 0;
+        return;
+    }
+    Shade(canvas, planet);
+}
+
+void StepPlanets(SceneCanvas& canvas, Planet (&planets)[kPlanetCount])
+{
+    for (Planet& planet : planets)
+        if (planet.state == 0)
+            SpawnPlanet(canvas, planet);
+    ApplyGravity(planets);
+    for (Planet& planet : planets) {
+        if (planet.state == 1) {
+            MoveAndDrawPlanet(canvas, planet);
+        } else if (planet.state == 2) {
+            EraseSphere(canvas, planet);
+            planet.state = 0;
+        }
+    }
+}
