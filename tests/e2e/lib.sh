@@ -1,0 +1,217 @@
+# The savers under Wine, as a user meets them: a virtual desktop with a known wallpaper,
+# the saver started as the display settings start it, the screen read back, input given
+# through the X server. Sourced by the runner and by every test file.
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+DIST="$E2E_ROOT/dist/win32"
+WINE_TOOLS="$E2E_ROOT/build/win32/tests/wine"
+HOST_TOOLS="$E2E_ROOT/build/host/tests/e2e"
+E2E_WORK="$E2E_ROOT/build/e2e"
+export WINEDEBUG=-all
+export WINEPREFIX="${WINEPREFIX:-$E2E_WORK/prefix}"
+
+# The X screen is large enough for every desktop a test asks for, the benchmark's included.
+E2E_SCREEN=1920x1080
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+expect_eq() {  # ACTUAL EXPECTED WHAT
+  [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
+}
+
+# --- the session: one X server and one prefix per run -------------------------------------
+
+start_display() {
+  local n
+  for n in $(seq 91 120); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp >/dev/null 2>&1 &
+    echo $! >"$E2E_WORK/xvfb.pid"
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$(cat "$E2E_WORK/xvfb.pid")" 2>/dev/null
+  done
+  fail "no X display could be started"
+}
+
+stop_display() {
+  [ -f "$E2E_WORK/xvfb.pid" ] && kill "$(cat "$E2E_WORK/xvfb.pid")" 2>/dev/null
+  rm -f "$E2E_WORK/xvfb.pid"
+}
+
+make_prefix() {
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
+  # A crash must end the program and fail the test, not wait for someone to close a dialog.
+  import_registry <<'REG'
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+REG
+}
+
+import_registry() {  # a .reg body on standard input
+  local file="$WINEPREFIX/drive_c/import.reg"
+  { echo "REGEDIT4"; echo; cat; } >"$file"
+  wine regedit /S 'C:\import.reg' >/dev/null 2>&1
+  wineserver -w || true
+}
+
+windows_path() {  # a Unix path as the saver sees it
+  local path
+  path=$(readlink -f "$1")
+  echo "Z:${path//\//\\}"
+}
+
+# --- the desktop ---------------------------------------------------------------------------
+
+# A virtual desktop of WIDTH x HEIGHT whose wallpaper is BMP (24-bit, the desktop's size),
+# or plain when no BMP is given. Ends every Wine program of the prefix.
+use_desktop() {  # WIDTH HEIGHT [BMP]
+  wineserver -k 2>/dev/null || true
+  wineserver -w || true
+  local wallpaper=""
+  if [ -n "${3:-}" ]; then
+    cp "$3" "$WINEPREFIX/drive_c/wall.bmp"
+    wallpaper='C:\\wall.bmp'
+  fi
+  import_registry <<REG
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="$1x$2"
+
+[HKEY_CURRENT_USER\Control Panel\Desktop]
+"Wallpaper"="$wallpaper"
+"WallpaperStyle"="0"
+"TileWallpaper"="0"
+REG
+  DESKTOP_W=$1
+  DESKTOP_H=$2
+  # The desktop lives as long as some program of the prefix does: keep one for the test.
+  wine explorer "/desktop=Default,$1x$2" >/dev/null 2>&1 &
+  local i
+  for i in $(seq 100); do
+    xdotool search --name 'Wine desktop' >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  place_pointer $(($1 / 2)) $(($2 / 2))
+}
+
+# Moves the pointer and waits until the platform has seen the move, so that a saver started
+# next takes this place as its reference, as it would on a real machine.
+place_pointer() {  # X Y
+  local i seen
+  for i in $(seq 30); do
+    xdotool mousemove "$1" "$2"
+    seen=$(wine "$WINE_TOOLS/pointer_probe.exe" 2>/dev/null | tr -d '\r')
+    [ "$seen" = "$1 $2" ] && return 0
+    xdotool mousemove $(($1 + 1)) "$2"
+    sleep 0.1
+  done
+  fail "the platform never saw the pointer at $1,$2 (it says '$seen')"
+}
+
+# --- savers --------------------------------------------------------------------------------
+
+# Starts NAME.scr with ARGS the way the display settings do; its exit code is kept for
+# saver_exit_code.
+start_saver() {  # NAME ARGS...
+  local name=$1
+  shift
+  SAVER_EXIT_FILE=$(mktemp "$E2E_WORK/exit.XXXXXX")
+  rm -f "$SAVER_EXIT_FILE"
+  (
+    status=0
+    wine "$DIST/$name.scr" "$@" >/dev/null 2>&1 || status=$?
+    echo $status >"$SAVER_EXIT_FILE.tmp"
+    mv "$SAVER_EXIT_FILE.tmp" "$SAVER_EXIT_FILE"
+  ) &
+}
+
+# The exit code of the saver started last, as the shell sees it (-1 shows as 255), or
+# "running" when it has not ended within SECONDS.
+saver_exit_code() {  # [SECONDS]
+  local i
+  for i in $(seq $((${1:-10} * 10))); do
+    if [ -f "$SAVER_EXIT_FILE" ]; then
+      cat "$SAVER_EXIT_FILE"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo running
+}
+
+# Starts NAME.scr with the exact bytes of COMMAND-LINE (program name included) from a
+# Windows-side launcher and prints the exit code as a signed 32-bit number.
+run_exact() {  # NAME COMMAND-LINE [SECONDS]
+  local file
+  file=$(mktemp "$E2E_WORK/cmdline.XXXXXX")
+  printf '%s' "$2" >"$file"
+  timeout "${3:-20}" wine "$WINE_TOOLS/launch.exe" "$(windows_path "$DIST/$1.scr")" "$(windows_path "$file")" \
+    2>/dev/null | tr -d '\r' | tail -n 1
+}
+
+wait_for_window() {  # TITLE [SECONDS]
+  local i
+  for i in $(seq $((${2:-10} * 10))); do
+    xdotool search --name "^$1\$" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "no window titled '$1' appeared"
+}
+
+# Keys go where the X server's focus is: wait until the platform has put it on TITLE.
+wait_for_focus() {  # TITLE [SECONDS]
+  wait_for_window "$1" "${2:-10}"
+  local i
+  for i in $(seq 50); do
+    [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the window '$1' never took the focus"
+}
+
+wait_for_saver() {  # [SECONDS]
+  wait_for_window "Screen Saver" "${1:-10}"
+}
+
+# What the platform knows of a window: found LEFT TOP RIGHT BOTTOM STYLE EXSTYLE FOREGROUND SCREEN-W SCREEN-H
+probe_window() {  # CLASS TITLE
+  wine "$WINE_TOOLS/window_probe.exe" "$1" "$2" 2>/dev/null | tr -d '\r'
+}
+
+# --- the screen ----------------------------------------------------------------------------
+
+grab_screen() {  # FILE.png: the desktop area of the X screen
+  import -window root -crop "${DESKTOP_W}x${DESKTOP_H}+0+0" +repage "$1"
+}
+
+# Every distinct colour of an image with its pixel count, "RRGGBB COUNT" per line.
+colour_counts() {  # FILE
+  convert "$1" -depth 8 txt:- | awk 'NR > 1 { c[tolower(substr($3, 2, 6))]++ } END { for (k in c) print k, c[k] }' | sort
+}
+
+count_colour() {  # FILE RRGGBB
+  colour_counts "$1" | awk -v c="$2" '$1 == c { print $2; found = 1 } END { if (!found) print 0 }'
+}
+
+cursor_is_hidden() {
+  "$HOST_TOOLS/cursor_probe" | grep -q 'opaque=0$'
+}
+
+# A 24-bit wallpaper of the test's own: a diagonal orange-to-violet gradient, no black, no white.
+wallpaper_bmp() {  # WIDTH HEIGHT -> path
+  local file="$E2E_WORK/wallpaper-$1x$2.bmp"
+  [ -f "$file" ] || convert -size "$1x$2" gradient:'#ff8800-#6600cc' -type TrueColor "BMP3:$file"
+  echo "$file"
+}

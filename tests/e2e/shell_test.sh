@@ -1,0 +1,109 @@
+# The shell as the display settings and a user meet it: modes, exit codes, the full-screen
+# window, closing on input, one saver at a time.
+
+# Every switch that names no mode, or a preview without a live window, ends at once with -1.
+# (A tab right after the program name is a separator; after a switch character it is a switch.)
+test_refused_switches_end_with_minus_one() {
+  use_desktop 320 240
+  local line code
+  while IFS='|' read -r line; do
+    code=$(run_exact Snow "Snow.scr $line")
+    expect_eq "$code" -1 "exit code of 'Snow.scr $line'"
+  done <<EOF2
+/x
+/?
+/$(printf '\t')
+-$(printf '\t')s
+/p
+/p 0
+/p:123
+/p 99999
+/a
+EOF2
+}
+
+# The About box stands in for settings; Enter (its default button) and Esc both end it with 1.
+test_about_box_ends_with_one() {
+  use_desktop 640 480
+  local args key
+  for args in /c "" "-C:12345"; do
+    for key in Return Escape; do
+      start_saver Snow $args
+      wait_for_focus SNOW
+      xdotool key "$key"
+      expect_eq "$(saver_exit_code 10)" 1 "exit code of the About box ('$args', $key)"
+    done
+  done
+}
+
+test_full_screen_is_a_topmost_black_window_without_cursor() {
+  use_desktop 320 240 "$(wallpaper_bmp 320 240)"
+  start_saver Snow /s
+  wait_for_saver
+  sleep 1
+  local probe
+  probe=$(probe_window WindowsScreenSaverClass "Screen Saver")
+  read -r found left top right bottom style exstyle foreground _ <<<"$probe"
+  expect_eq "$found $left $top $right $bottom" "found 0 0 320 240" "saver window place"
+  expect_eq "$style" 0x96000000 "saver window style"
+  expect_eq $((exstyle & 0x8)) 8 "WS_EX_TOPMOST"
+  expect_eq "$foreground" 1 "saver window in the foreground"
+  cursor_is_hidden || fail "the cursor shows: $("$HOST_TOOLS/cursor_probe")"
+  # Nothing of the wallpaper may show through.
+  grab_screen "$E2E_WORK/full.png"
+  local others
+  others=$(colour_counts "$E2E_WORK/full.png" | awk '$1 != "000000" && $1 != "ffffff"' | head -n 3)
+  [ -z "$others" ] || fail "colours other than black and white on screen: $others"
+  expect_eq "$(saver_exit_code 0)" running "saver state"
+}
+
+# Each kind of input that must wake the saver, given as a user gives it.
+test_input_closes_the_saver_with_zero() {
+  use_desktop 320 240
+  local input
+  for input in "key a" "key shift" "click 1" "click 2" "click 3" "move 5 0" "move 3 -2" "move 0 -5"; do
+    start_saver Snow /s
+    wait_for_saver
+    sleep 0.5
+    case $input in
+      key*) xdotool key "${input#key }" ;;
+      click*)
+        # A click reaches a new window only once the pointer has moved over it.
+        xdotool mousemove_relative 1 0
+        sleep 0.3
+        xdotool click "${input#click }"
+        ;;
+      move*) xdotool mousemove $((160 + $(cut -d' ' -f2 <<<"$input"))) $((120 + $(cut -d' ' -f3 <<<"$input"))) ;;
+    esac
+    expect_eq "$(saver_exit_code 10)" 0 "exit code after '$input'"
+    place_pointer 160 120
+  done
+}
+
+# Small moves add up from the place the pointer had when the saver started.
+test_mouse_travel_of_four_keeps_it_running_five_closes() {
+  use_desktop 320 240
+  start_saver Snow /s
+  wait_for_saver
+  sleep 0.5
+  local step
+  for step in "162 120" "163 121" "160 124" "158 122"; do  # travels 2, 4, 4, 4
+    xdotool mousemove $step
+    sleep 0.4
+  done
+  expect_eq "$(saver_exit_code 1)" running "saver after travels of at most 4 pixels"
+  xdotool mousemove 157 122  # 3 + 2
+  expect_eq "$(saver_exit_code 10)" 0 "exit code after a travel of 5"
+}
+
+test_a_second_full_screen_start_brings_the_first_forward() {
+  use_desktop 320 240
+  start_saver Snow /s
+  wait_for_saver
+  local first=$SAVER_EXIT_FILE
+  sleep 0.5
+  start_saver Snow /s
+  expect_eq "$(saver_exit_code 10)" 0 "exit code of the second start"
+  [ ! -f "$first" ] || fail "the first saver ended with $(cat "$first")"
+  expect_eq "$(probe_window WindowsScreenSaverClass "Screen Saver" | cut -d' ' -f8)" 1 "first saver in the foreground"
+}
