@@ -107,3 +107,19 @@ test_a_second_full_screen_start_brings_the_first_forward() {
   [ ! -f "$first" ] || fail "the first saver ended with $(cat "$first")"
   expect_eq "$(probe_window WindowsScreenSaverClass "Screen Saver" | cut -d' ' -f8)" 1 "first saver in the foreground"
 }
+
+# The display settings' preview: a child window filling the area, deaf to input, gone with
+# its parent.
+test_preview_lives_in_the_settings_page_until_its_parent_goes() {
+  use_desktop 320 240
+  local out="$E2E_WORK/settings-page.txt"
+  wine "$WINE_TOOLS/settings_page.exe" "$(windows_path "$DIST/Snow.scr")" 4 >"$out" 2>/dev/null &
+  local page=$!
+  sleep 2.5
+  # The preview area lies at 60,60 .. 212,172 of the desktop.
+  xdotool mousemove 100 100 sleep 0.2 mousemove 150 140 sleep 0.2 click 1 sleep 0.2 key a
+  wait $page
+  expect_eq "$(tr -d '\r' <"$out" | head -n 1)" "child WindowsScreenSaverClass Preview 0 0 152 112" "preview window"
+  grep -q '^alive' "$out" || fail "the preview closed on input: $(cat "$out")"
+  grep -q '^exit 0' "$out" || fail "the preview did not end with 0 with its parent: $(cat "$out")"
+}
