@@ -3,10 +3,12 @@
 # through the X server. Sourced by the runner and by every test file.
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-DIST="$E2E_ROOT/dist/win32"
-WINE_TOOLS="$E2E_ROOT/build/win32/tests/wine"
-HOST_TOOLS="$E2E_ROOT/build/host/tests/e2e"
-E2E_WORK="$E2E_ROOT/build/e2e"
+# Each place can be moved, so that several runs can share a machine without meeting.
+DIST="${E2E_DIST:-$E2E_ROOT/dist/win32}"
+WINE_BUILD="${E2E_WIN32_BUILD:-$E2E_ROOT/build/win32}"
+WINE_TOOLS="$WINE_BUILD/tests/wine"
+HOST_TOOLS="${E2E_HOST_BUILD:-$E2E_ROOT/build/host}/tests/e2e"
+E2E_WORK="${E2E_WORK:-$E2E_ROOT/build/e2e}"
 export WINEDEBUG=-all
 export WINEPREFIX="${WINEPREFIX:-$E2E_WORK/prefix}"
 
@@ -25,6 +27,7 @@ expect_eq() {  # ACTUAL EXPECTED WHAT
 # --- the session: one X server and one prefix per run -------------------------------------
 
 start_display() {
+  mkdir -p "$E2E_WORK"
   local n
   for n in $(seq 91 120); do
     [ -e "/tmp/.X$n-lock" ] && continue
