@@ -1,0 +1,206 @@
+// Reads each built saver's resources back (the MinGW resource compiler writes them out as
+// .rc text) and compares them with what every saver must carry: the About box template, one
+// 32 x 32 16-colour icon, and the version block, all in Japanese (0x0411).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Place {
+    int x, y, width, height;
+};
+
+struct SaverResources {
+    const char* name;
+    const char* title;  // UTF-8
+    int dialogWidth, dialogHeight;
+    int okX, okY;
+    int iconId;
+    unsigned iconStyle;
+    Place icon;
+    const char* nameLine;
+    Place nameAt;
+    Place noticeAt;
+    const char* fileDescription;
+    const char* internalName;
+    const char* originalFilename;
+    const char* productName;
+};
+
+void PrintTo(const SaverResources& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+const SaverResources kSavers[] = {
+    {"Planets", "PLANETS", 151, 77, 50, 56, 101, 0x50000003, {19, 19, 18, 21}, "Planets ScreenSaver",
+     {47, 21, 68, 8}, {47, 35, 74, 8}, "Planets ScreenSaver", "Planets", "Planets.scr", "Planets"},
+    {"Railpane", "ﾀﾞｲｱﾛｸﾞ", 154, 77, 52, 56, 101, 0x50800003, {19, 17, 18, 20}, "Railpane ScreenSaver",
+     {49, 17, 71, 8}, {49, 34, 74, 8}, "Railpane", "Railpane", "Railpane.scr", "Railpane"},
+    {"Star", "STAR", 170, 75, 59, 54, 102, 0x50000003, {20, 21, 18, 20}, "Star ScreenSaver", {54, 20, 52, 8},
+     {54, 32, 74, 8}, "Star", "Star", "Star.Scr", "Star"},
+    {"Snow", "SNOW", 167, 75, 59, 54, 101, 0x50000003, {17, 19, 18, 21}, "Snow ScreenSaver", {46, 18, 55, 8},
+     {46, 32, 74, 8}, "Snow", "Snow", "Snow.scr", "Snow"},
+    {"Rain", "RAIN", 158, 77, 53, 56, 103, 0x50000003, {19, 18, 18, 21}, "Rain ScreenSaver", {56, 17, 53, 8},
+     {57, 36, 74, 8}, "Rain ScreenSaver", "Rain", "Rain.scr", "Rain"},
+};
+
+std::string AppendUtf8(std::string out, unsigned codePoint)
+{
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | codePoint >> 6);
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | codePoint >> 12);
+        out += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return out;
+}
+
+// The resource compiler writes wide strings as L"..." with \xNNNN escapes.
+std::string DecodeRcString(const std::string& quoted)
+{
+    std::string text;
+    size_t i = quoted.find('"') + 1;
+    while (i < quoted.size() && quoted[i] != '"') {
+        if (quoted.compare(i, 2, "\\x") == 0) {
+            size_t end = i + 2;
+            while (end < quoted.size() && std::isxdigit(static_cast<unsigned char>(quoted[end])))
+                ++end;
+            text = AppendUtf8(text, static_cast<unsigned>(std::stoul(quoted.substr(i + 2, end - i - 2), nullptr, 16)));
+            i = end;
+        } else {
+            text += quoted[i++];
+        }
+    }
+    return text;
+}
+
+std::string Decompile(const std::string& program)
+{
+    std::string command = "i686-w64-mingw32-windres -i '" + program + "' -O rc 2>&1";
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+std::string Find(const std::string& text, const std::string& pattern)
+{
+    std::smatch match;
+    std::regex re(pattern);
+    return std::regex_search(text, match, re) ? match[1].str() : std::string("(missing)");
+}
+
+std::string ControlLine(const std::string& textPart, int id, const char* cls, unsigned style, const Place& p)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "CONTROL %s, %d, \"%s\", 0x%x, %d, %d, %d, %d", textPart.c_str(), id, cls, style,
+                  p.x, p.y, p.width, p.height);
+    return line;
+}
+
+class SaverResourcesTest : public testing::TestWithParam<SaverResources> {
+protected:
+    void SetUp() override
+    {
+        program = std::string(SAVERS_DIST_DIR) + "/" + GetParam().name + ".scr";
+        FILE* file = std::fopen(program.c_str(), "rb");
+        ASSERT_NE(file, nullptr) << program << " is not built (./run --build)";
+        std::fclose(file);
+        rc = Decompile(program);
+    }
+
+    std::vector<std::string> DialogControls() const
+    {
+        std::vector<std::string> controls;
+        std::regex re(R"re(\n  (CONTROL [^\n]*))re");
+        size_t start = rc.find("2003 DIALOG");
+        size_t end = rc.find("\nEND", start);
+        std::string dialog = rc.substr(start, end - start);
+        for (std::sregex_iterator it(dialog.begin(), dialog.end(), re), last; it != last; ++it)
+            controls.push_back((*it)[1].str());
+        return controls;
+    }
+
+    std::string program;
+    std::string rc;
+};
+
+TEST_P(SaverResourcesTest, AboutBoxTemplateIsExactlyAsDesigned)
+{
+    const SaverResources& r = GetParam();
+    EXPECT_EQ(Find(rc, R"re(\n(2003 DIALOG [^\n]*))re"),
+              "2003 DIALOG 0, 0, " + std::to_string(r.dialogWidth) + ", " + std::to_string(r.dialogHeight));
+    EXPECT_EQ(Find(rc, R"re(2003 DIALOG[^\n]*\nSTYLE ([^\n]*))re"), "0x80c808c0");
+    EXPECT_EQ(DecodeRcString(Find(rc, R"re(\nCAPTION ([^\n]*))re")), r.title);
+    EXPECT_EQ(Find(rc, R"re(\nFONT (\d+),)re"), "9");
+    EXPECT_EQ(DecodeRcString(Find(rc, R"re(\nFONT \d+, ([^\n]*))re")), "ＭＳ Ｐゴシック");
+    EXPECT_EQ(rc.find("\nEXSTYLE"), std::string::npos);
+    EXPECT_EQ(rc.find("\nMENU"), std::string::npos);
+    EXPECT_EQ(rc.find("\nCLASS"), std::string::npos);
+
+    std::vector<std::string> controls = DialogControls();
+    ASSERT_EQ(controls.size(), 4u);
+    EXPECT_EQ(controls[0], ControlLine("\"OK\"", 1, "BUTTON", 0x50010001, {r.okX, r.okY, 50, 14}));
+    EXPECT_EQ(controls[1], ControlLine(std::to_string(r.iconId), 65535, "STATIC", r.iconStyle, r.icon));
+    EXPECT_EQ(controls[2], ControlLine("\"" + std::string(r.nameLine) + "\"", 65535, "STATIC", 0x50020000, r.nameAt));
+    // The notice's words are the maker's own; its place and style are fixed.
+    std::string notice = controls[3];
+    std::string tail = ControlLine("", 65535, "STATIC", 0x50020000, r.noticeAt).substr(std::string("CONTROL ").size());
+    EXPECT_EQ(notice.compare(0, 9, "CONTROL \""), 0) << notice;
+    EXPECT_GE(notice.size(), tail.size());
+    EXPECT_EQ(notice.substr(notice.size() - tail.size()), tail);
+}
+
+TEST_P(SaverResourcesTest, CarriesOneSixteenColourIconUnderItsId)
+{
+    const SaverResources& r = GetParam();
+    std::regex groups(R"re(\n\d+ 14 /\* RT_GROUP_ICON \*/)re");
+    EXPECT_EQ(std::distance(std::sregex_iterator(rc.begin(), rc.end(), groups), std::sregex_iterator()), 1);
+    size_t groupAt = rc.find("\n" + std::to_string(r.iconId) + " 14 /* RT_GROUP_ICON */");
+    ASSERT_NE(groupAt, std::string::npos) << "no icon group " << r.iconId;
+    std::string group = rc.substr(groupAt);
+    EXPECT_EQ(Find(group, R"re(Has (\d+) elements)re"), "1");
+    // 32 x 32, 16 colours, one plane, 4 bits per pixel.
+    EXPECT_EQ(Find(group, R"re(\n\s*("[^"]*", \d+, \d+),)re"), R"re("\040\040\020\000", 1, 4)re");
+}
+
+TEST_P(SaverResourcesTest, VersionBlockIsOneOneZeroOneInJapanese)
+{
+    const SaverResources& r = GetParam();
+    EXPECT_EQ(Find(rc, R"re(\n(LANGUAGE [^\n]*))re"), "LANGUAGE 17, 1");
+    EXPECT_EQ(rc.find("LANGUAGE", rc.find("LANGUAGE") + 1), std::string::npos) << "every resource in 0x0411";
+    EXPECT_EQ(Find(rc, R"re(FILEVERSION ([^\n]*))re"), "1, 1, 0, 1");
+    EXPECT_EQ(Find(rc, R"re(PRODUCTVERSION ([^\n]*))re"), "1, 1, 0, 1");
+    EXPECT_EQ(Find(rc, R"re(FILEFLAGSMASK ([^\n]*))re"), "0x3f");
+    EXPECT_EQ(rc.find("FILEFLAGS "), std::string::npos) << "no flags";
+    EXPECT_EQ(Find(rc, R"re(FILEOS ([^\n]*))re"), "0x40004");
+    EXPECT_EQ(Find(rc, R"re(FILETYPE ([^\n]*))re"), "0x1");
+    EXPECT_EQ(Find(rc, R"re(BLOCK "StringFileInfo"\s*BEGIN\s*BLOCK "([^"]*)")re"), "041104b0");
+    EXPECT_EQ(Find(rc, R"re(VALUE "Translation", ([^\n]*))re"), "0x411, 1200");
+    const std::pair<const char*, const char*> strings[] = {
+        {"FileDescription", r.fileDescription}, {"InternalName", r.internalName},
+        {"OriginalFilename", r.originalFilename}, {"ProductName", r.productName},
+        {"FileVersion", "1, 1, 0, 1"},          {"ProductVersion", "1, 1, 0, 1"},
+    };
+    for (const auto& [key, value] : strings)
+        EXPECT_EQ(Find(rc, std::string("VALUE \"") + key + R"re(", "([^"]*)")re"), value) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Savers, SaverResourcesTest, testing::ValuesIn(kSavers),
+                         [](const testing::TestParamInfo<SaverResources>& info) { return std::string(info.param.name); });
+
+}  // namespace
