@@ -184,6 +184,16 @@ wait_for_focus() {  # TITLE [SECONDS]
   fail "the window '$1' never took the focus"
 }
 
+# The same, for the first window that PROGRAM (as the X server names its class) shows.
+wait_for_focus_of() {  # PROGRAM [SECONDS]
+  local i
+  for i in $(seq $((${2:-10} * 10))); do
+    xprop -id "$(xdotool getwindowfocus 2>/dev/null)" WM_CLASS 2>/dev/null | grep -q "\"$1\"" && return 0
+    sleep 0.1
+  done
+  fail "no window of $1 took the focus"
+}
+
 wait_for_saver() {  # [SECONDS]
   wait_for_window "Screen Saver" "${1:-10}"
 }
@@ -217,4 +227,11 @@ wallpaper_bmp() {  # WIDTH HEIGHT -> path
   local file="$E2E_WORK/wallpaper-$1x$2.bmp"
   [ -f "$file" ] || convert -size "$1x$2" gradient:'#ff8800-#6600cc' -type TrueColor "BMP3:$file"
   echo "$file"
+}
+
+# The shapes of COLOUR (default white) on black: "WIDTH HEIGHT CENTRE-X CENTRE-Y" per shape.
+shapes_of() {  # FILE [RRGGBB]
+  convert "$1" -fill black +opaque "#${2:-ffffff}" -fill white -opaque "#${2:-ffffff}" \
+    -define connected-components:verbose=true -connected-components 8 null: |
+    awk 'NR > 1 && $NF ~ /255/ { split($2, g, /[x+]/); print g[1], g[2], g[3] + int(g[1] / 2), g[4] + int(g[2] / 2) }'
 }
