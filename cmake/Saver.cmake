@@ -17,7 +17,7 @@ function(add_saver name)
     target_link_libraries(${lower}_effect PUBLIC ${lower}_logic saver_shell gdi_canvas)
 
     add_executable(${name} WIN32 ${SAVER_RESOURCES} ${CMAKE_SOURCE_DIR}/shell/entry.cpp)
-    target_link_libraries(${name} PRIVATE ${lower}_effect rand15)
+    target_link_libraries(${name} PRIVATE ${lower}_effect)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/shell ${CMAKE_CURRENT_SOURCE_DIR})
     set_target_properties(${name} PROPERTIES
       SUFFIX ".scr"

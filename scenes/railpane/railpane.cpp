@@ -1,37 +1,22 @@
-#include <windows.h>
-
-#include <ctime>
-
-#include "effect.h"
-#include "gdi_canvas.h"
-#include "random.h"
-#include "saver_state.h"
+#include "drawn_scene.h"
 #include "scenery.h"
 
 static SceneryItem scenery[kScenerySlots];
-static WORD timerId;
+
+static void Reset()
+{
+    ClearScenery(scenery);
+}
+
+static void Step(SceneCanvas& canvas)
+{
+    StepRailpane(canvas, scenery);
+}
+
+// Ten steps a second.
+static const DrawnScene kScene = {100, Reset, Step, false};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CREATE:
-        ClearScenery(scenery);
-        timerId = static_cast<WORD>(SetTimer(window, 200, 100, nullptr));
-        SeedRand15(static_cast<uint32_t>(time(nullptr)));
-        break;
-    case WM_ERASEBKGND:
-        return PaintBlackBackground(window, reinterpret_cast<HDC>(wParam));
-    case WM_TIMER: {
-        HDC hdc = GetDC(window);
-        GdiCanvas canvas(hdc, saverState.mainWindow);
-        StepRailpane(canvas, scenery);
-        ReleaseDC(window, hdc);
-        break;
-    }
-    case WM_DESTROY:
-        if (timerId)
-            KillTimer(window, 200);
-        break;
-    }
-    return DefaultSaverProc(window, message, wParam, lParam);
+    return DrawnSceneProc(kScene, window, message, wParam, lParam);
 }

@@ -1,37 +1,22 @@
-#include <windows.h>
-
-#include <ctime>
-
-#include "effect.h"
-#include "gdi_canvas.h"
-#include "random.h"
+#include "drawn_scene.h"
 #include "sparkles.h"
 
 static Sparkle sparkles[kSparkleSlots];
-static WORD timerId;
+
+static void Reset()
+{
+    ClearSparkles(sparkles);
+}
+
+static void Step(SceneCanvas& canvas)
+{
+    StepStar(canvas, sparkles);
+}
+
+// Ten steps a second; a sparkle measures the window it twinkles in, once per step.
+static const DrawnScene kScene = {100, Reset, Step, true};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CREATE:
-        timerId = static_cast<WORD>(SetTimer(window, 200, 100, nullptr));
-        ClearSparkles(sparkles);
-        SeedRand15(static_cast<uint32_t>(time(nullptr)));
-        break;
-    case WM_ERASEBKGND:
-        return PaintBlackBackground(window, reinterpret_cast<HDC>(wParam));
-    case WM_TIMER: {
-        HDC hdc = GetDC(window);
-        // Star measures its own window, once per step.
-        GdiCanvas canvas(hdc, window);
-        StepStar(canvas, sparkles);
-        ReleaseDC(window, hdc);
-        break;
-    }
-    case WM_DESTROY:
-        if (timerId)
-            KillTimer(window, 200);
-        break;
-    }
-    return DefaultSaverProc(window, message, wParam, lParam);
+    return DrawnSceneProc(kScene, window, message, wParam, lParam);
 }
