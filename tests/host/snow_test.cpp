@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         ClearFlakes(flakes);
+        ScriptRand15({});
         SetRand15Default(kNoSpawn);
     }
 
