@@ -22,10 +22,25 @@ static void RestoreInputMethod(HWND window)
         saverState.immAssociateContext(window, saverState.savedImeContext);
 }
 
+static const UINT kHelpTimeoutMs = 2000;
+
 static BOOL IsSwallowedSystemCommand(WPARAM command)
 {
     // Full screen, the saver must neither start itself again nor let the task switcher through.
     return command == SC_NEXTWINDOW || command == SC_PREVWINDOW || command == SC_SCREENSAVE;
+}
+
+static void PassToSettingsPage(HWND parent, UINT message, LPARAM lParam)
+{
+    WPARAM page = reinterpret_cast<WPARAM>(parent);
+    if (message == WM_HELP) {
+        // WM_HELP carries a pointer, which the platform refuses to post; send it instead, with
+        // a bound, so that a settings page that hangs cannot freeze the preview with it.
+        DWORD_PTR ignored;
+        SendMessageTimeoutA(parent, message, page, lParam, SMTO_ABORTIFHUNG, kHelpTimeoutMs, &ignored);
+    } else {
+        PostMessageA(parent, message, page, lParam);
+    }
 }
 
 LRESULT CALLBACK ShellWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -55,7 +70,7 @@ LRESULT CALLBACK ShellWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
             // Help in the preview belongs to the settings page around it.
             HWND parent = GetParent(window);
             if (parent && IsWindow(parent))
-                PostMessageA(parent, message, reinterpret_cast<WPARAM>(parent), lParam);
+                PassToSettingsPage(parent, message, lParam);
             return 1;
         }
         break;
