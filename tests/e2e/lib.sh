@@ -70,6 +70,39 @@ import_registry() {  # a .reg body on standard input
   wineserver -w || true
 }
 
+# Sets one registry value for the rest of the calling test, whether programs of the prefix
+# run or not; what was there before, or nothing, comes back when the test's shell ends.
+REGISTRY_SAVED=()
+registry_value_for_test() {  # KEY NAME TYPE DATA
+  local line before="absent"
+  while IFS= read -r line; do
+    line=${line%$'\r'}
+    [[ "$line" == "    $2    REG_"* ]] && before=${line#"    $2    "}
+  done < <(wine reg query "$1" /v "$2" 2>/dev/null)
+  # Saved as KEY, NAME, then "absent" or "TYPE    DATA" as reg prints it.
+  REGISTRY_SAVED+=("$1" "$2" "$before")
+  trap restore_registry EXIT
+  trap 'restore_registry; exit 143' TERM
+  wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1 || fail "cannot set $1\\$2"
+}
+
+restore_registry() {
+  local i key name before type
+  # Newest first, so that a value set twice gets its first state back.
+  for ((i = ${#REGISTRY_SAVED[@]} - 3; i >= 0; i -= 3)); do
+    key=${REGISTRY_SAVED[i]}
+    name=${REGISTRY_SAVED[i + 1]}
+    before=${REGISTRY_SAVED[i + 2]}
+    if [ "$before" = absent ]; then
+      wine reg delete "$key" /v "$name" /f >/dev/null 2>&1
+    else
+      type=${before%%    *}
+      wine reg add "$key" /v "$name" /t "$type" /d "${before#"$type"    }" /f >/dev/null 2>&1
+    fi
+  done
+  REGISTRY_SAVED=()
+}
+
 windows_path() {  # a Unix path as the saver sees it
   local path
   path=$(readlink -f "$1")
@@ -162,6 +195,17 @@ run_exact() {  # NAME COMMAND-LINE [SECONDS]
   printf '%s' "$2" >"$file"
   timeout "${3:-20}" wine "$WINE_TOOLS/launch.exe" "$(windows_path "$DIST/$1.scr")" "$(windows_path "$file")" \
     2>/dev/null | tr -d '\r' | tail -n 1
+}
+
+# As start_saver, with the exact COMMAND-LINE of run_exact: for lines that show a saver or an
+# About box, which the test closes; saver_exit_code then gives the signed exit code.
+start_exact() {  # NAME COMMAND-LINE
+  SAVER_EXIT_FILE=$(mktemp "$E2E_WORK/exit.XXXXXX")
+  rm -f "$SAVER_EXIT_FILE"
+  (
+    run_exact "$1" "$2" 60 >"$SAVER_EXIT_FILE.tmp"
+    mv "$SAVER_EXIT_FILE.tmp" "$SAVER_EXIT_FILE"
+  ) &
 }
 
 wait_for_window() {  # TITLE [SECONDS]

@@ -1,0 +1,141 @@
+// What every drawn scene owes the shell and the screen, whichever scene is linked in: each
+// tick gives back every DC and object it takes, the window starts black, the timer goes with
+// the window, and a preview stays up whatever input it gets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "gdi_count.h"
+#include "random.h"
+#include "saver_run.h"
+#include "scene_test.h"
+#include "window_picture.h"
+
+namespace {
+
+constexpr int kLongRunTicks = 2000;
+
+// Everything one tick of the scene may do with GDI, or the first thing it did wrong.
+::testing::AssertionResult TickKeepsTheRules(const GdiTally& tick)
+{
+    if (tick.dcsObtained != 1 || tick.dcsReleased != 1)
+        return ::testing::AssertionFailure() << tick.dcsObtained << " DCs obtained and " << tick.dcsReleased
+                                             << " released, not one GetDC/ReleaseDC pair";
+    ::testing::AssertionResult leftovers = gdi_count::LeftNothingBehind();
+    if (!leftovers)
+        return leftovers;
+    if (tick.deleted != tick.CreatedTotal())
+        return ::testing::AssertionFailure() << tick.CreatedTotal() << " objects created, " << tick.deleted
+                                             << " deleted";
+    int pens = tick.Created(GdiKind::Pen);
+    int brushes = tick.Created(GdiKind::Brush);
+    if (pens > kScene.pensPerTick || brushes > kScene.brushesPerTick)
+        return ::testing::AssertionFailure() << pens << " pens and " << brushes << " brushes created, at most "
+                                             << kScene.pensPerTick << " and " << kScene.brushesPerTick;
+    if (pens + brushes != tick.CreatedTotal())
+        return ::testing::AssertionFailure() << "objects other than pens and brushes created";
+    return kScene.tickRule ? kScene.tickRule(tick) : ::testing::AssertionSuccess();
+}
+
+class SceneGdi : public GdiCountingTest {};
+
+TEST_F(SceneGdi, EveryTickGivesBackWhatItTakes)
+{
+    int busiest = 0;
+    RunPreviewSaver(640, 480, [&](HWND saver) {
+        // What window creation and the first paint did is judged with the whole run below.
+        gdi_count::TakeTally();
+        SeedRand15(kSceneSeed);
+        for (int tick = 1; tick <= kLongRunTicks; ++tick) {
+            SendTicks(saver, 1);
+            GdiTally counted = gdi_count::TakeTally();
+            ::testing::AssertionResult kept = TickKeepsTheRules(counted);
+            if (!kept) {
+                ADD_FAILURE() << "tick " << tick << ": " << kept.message();
+                return;
+            }
+            busiest = std::max(busiest, counted.CreatedTotal());
+        }
+    });
+    if (!HasFailure()) {
+        EXPECT_GE(busiest, kScene.busiestTickCreates) << "the run never got busy";
+    }
+    // The whole life of the window, creation and destruction included.
+    EXPECT_TRUE(gdi_count::LeftNothingBehind());
+}
+
+TEST(SceneWindow, StartsBlack)
+{
+    RunPreviewSaver(152, 112, [](HWND saver) {
+        UpdateWindow(saver);
+        Picture picture = CaptureClient(saver);
+        ASSERT_EQ(picture.width, 152);
+        ASSERT_EQ(picture.height, 112);
+        auto colours = picture.ColourCounts();
+        EXPECT_EQ(colours.size(), 1u);
+        EXPECT_EQ(colours[0x000000], 152 * 112);
+    });
+}
+
+// Peeks for up to MILLISECONDS at the ticks the window's own timer sends it; true once one
+// with id 200 comes, and that one is taken from the queue.
+bool TimerTicks(HWND saver, int milliseconds)
+{
+    DWORD start = GetTickCount();
+    MSG message;
+    do {
+        while (PeekMessageA(&message, saver, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+            if (message.wParam == 200)
+                return true;
+        }
+        Sleep(5);
+    } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
+    return false;
+}
+
+TEST(SceneWindow, DestroyStopsTimer200)
+{
+    RunPreviewSaver(152, 112, [](HWND saver) {
+        ASSERT_TRUE(TimerTicks(saver, 1000)) << "timer 200 never ticked";
+        // The window stays, so only the effect's own KillTimer can stop the ticks.
+        SendMessageA(saver, WM_DESTROY, 0, 0);
+        EXPECT_FALSE(TimerTicks(saver, 300)) << "timer 200 still ticks after WM_DESTROY";
+        EXPECT_FALSE(KillTimer(saver, 200)) << "timer 200 was still there";
+    });
+}
+
+struct InputCase {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+};
+
+const InputCase kInputs[] = {
+    {"key", WM_KEYDOWN, 'A'},
+    {"Alt key", WM_SYSKEYDOWN, VK_MENU},
+    {"mouse move", WM_MOUSEMOVE, 0},
+    {"left button", WM_LBUTTONDOWN, MK_LBUTTON},
+    {"right button", WM_RBUTTONDOWN, MK_RBUTTON},
+    {"middle button", WM_MBUTTONDOWN, MK_MBUTTON},
+    {"activation lost", WM_ACTIVATEAPP, FALSE},
+};
+
+TEST(SceneWindow, PreviewOutlivesInput)
+{
+    RunPreviewSaver(152, 112, [](HWND saver) {
+        POINT start;
+        GetCursorPos(&start);
+        // Far from where the window noted the cursor: full screen this would close.
+        SetCursorPos(start.x > 300 ? 10 : 600, start.y > 200 ? 10 : 400);
+        for (const InputCase& input : kInputs) {
+            SendMessageA(saver, input.message, input.wParam, MAKELPARAM(140, 100));
+            MSG close;
+            EXPECT_FALSE(PeekMessageA(&close, saver, WM_CLOSE, WM_CLOSE, PM_REMOVE)) << input.name << " closes";
+            EXPECT_TRUE(IsWindow(saver)) << input.name;
+        }
+        SetCursorPos(start.x, start.y);
+    });
+}
+
+}  // namespace
