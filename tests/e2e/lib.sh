@@ -161,14 +161,23 @@ place_pointer() {  # X Y
 # Starts NAME.scr with ARGS the way the display settings do; its exit code is kept for
 # saver_exit_code.
 start_saver() {  # NAME ARGS...
-  local name=$1
+  keep_exit_code_of saver_status "$@"
+}
+
+saver_status() {  # NAME ARGS...: runs the saver to its end and prints its exit code
+  local name=$1 status=0
   shift
+  wine "$DIST/$name.scr" "$@" >/dev/null 2>&1 || status=$?
+  echo $status
+}
+
+# Runs COMMAND in the background; the last thing it prints, an exit code, is kept for
+# saver_exit_code.
+keep_exit_code_of() {  # COMMAND...
   SAVER_EXIT_FILE=$(mktemp "$E2E_WORK/exit.XXXXXX")
   rm -f "$SAVER_EXIT_FILE"
   (
-    status=0
-    wine "$DIST/$name.scr" "$@" >/dev/null 2>&1 || status=$?
-    echo $status >"$SAVER_EXIT_FILE.tmp"
+    "$@" | tail -n 1 >"$SAVER_EXIT_FILE.tmp"
     mv "$SAVER_EXIT_FILE.tmp" "$SAVER_EXIT_FILE"
   ) &
 }
@@ -200,12 +209,7 @@ run_exact() {  # NAME COMMAND-LINE [SECONDS]
 # As start_saver, with the exact COMMAND-LINE of run_exact: for lines that show a saver or an
 # About box, which the test closes; saver_exit_code then gives the signed exit code.
 start_exact() {  # NAME COMMAND-LINE
-  SAVER_EXIT_FILE=$(mktemp "$E2E_WORK/exit.XXXXXX")
-  rm -f "$SAVER_EXIT_FILE"
-  (
-    run_exact "$1" "$2" 60 >"$SAVER_EXIT_FILE.tmp"
-    mv "$SAVER_EXIT_FILE.tmp" "$SAVER_EXIT_FILE"
-  ) &
+  keep_exit_code_of run_exact "$1" "$2" 60
 }
 
 wait_for_window() {  # TITLE [SECONDS]
