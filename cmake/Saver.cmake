@@ -1,20 +1,47 @@
-# add_saver(Name LOGIC <pure sources> EFFECT <Win32 sources> RESOURCES <file.rc>)
+# The savers come from one list, savers.list at the top of the tree: "Name folder" per line.
+#
+# read_saver_list(): SAVERS (the names, in the list's order) and SAVER_FOLDER_<Name> for each.
+function(read_saver_list)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/savers.list lines REGEX "^[A-Za-z]")
+  set(names "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([A-Za-z]+)[ \t]+([^ \t]+)" matched "${line}")
+    if(NOT matched)
+      message(FATAL_ERROR "savers.list: cannot read '${line}'")
+    endif()
+    list(APPEND names ${CMAKE_MATCH_1})
+    set(SAVER_FOLDER_${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
+  endforeach()
+  set(SAVERS ${names} PARENT_SCOPE)
+endfunction()
+
+# add_saver(Name LOGIC <pure sources> EFFECT <Win32 sources> RESOURCES <file.rc>
+#           [BENCH_WARMUP ticks] [BENCH_TICKS ticks])
 #
 # Host build: Name's pure logic as the library <name>_logic, for the unit tests.
 # Win32 build: the same logic, the effect as <name>_effect (EffectProc, for the saver and
 # for test programs that drive it), and dist/win32/Name.scr.
+# A saver under scenes/ draws with the scenes' common code, one under transforms/ with the
+# transforms'. The benchmark's settings are explained in tools/bench/CMakeLists.txt.
 function(add_saver name)
-  cmake_parse_arguments(SAVER "" "RESOURCES" "LOGIC;EFFECT" ${ARGN})
+  cmake_parse_arguments(SAVER "" "RESOURCES;BENCH_WARMUP;BENCH_TICKS" "LOGIC;EFFECT" ${ARGN})
   string(TOLOWER ${name} lower)
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/transforms/")
+    set(common_logic transform_pixels)
+    set(common_effect transform_frame)
+  else()
+    set(common_logic scene_canvas)
+    set(common_effect gdi_canvas)
+  endif()
 
   add_library(${lower}_logic STATIC ${SAVER_LOGIC})
   target_include_directories(${lower}_logic PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${lower}_logic PUBLIC shell_logic scene_canvas)
+  target_link_libraries(${lower}_logic PUBLIC shell_logic ${common_logic})
 
   if(WIN32)
     # Objects, not an archive: the shell calls EffectProc, so the effect must always be linked in.
     add_library(${lower}_effect OBJECT ${SAVER_EFFECT})
-    target_link_libraries(${lower}_effect PUBLIC ${lower}_logic saver_shell gdi_canvas)
+    target_link_libraries(${lower}_effect PUBLIC ${lower}_logic saver_shell ${common_effect})
 
     add_executable(${name} WIN32 ${SAVER_RESOURCES} ${CMAKE_SOURCE_DIR}/shell/entry.cpp)
     target_link_libraries(${name} PRIVATE ${lower}_effect)
@@ -22,6 +49,7 @@ function(add_saver name)
     set_target_properties(${name} PROPERTIES
       SUFFIX ".scr"
       RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
-    set_property(GLOBAL APPEND PROPERTY SAVER_NAMES ${name})
+    set_property(GLOBAL PROPERTY SAVER_BENCH_WARMUP_${name} ${SAVER_BENCH_WARMUP})
+    set_property(GLOBAL PROPERTY SAVER_BENCH_TICKS_${name} ${SAVER_BENCH_TICKS})
   endif()
 endfunction()

@@ -13,7 +13,7 @@ export WINEDEBUG=-all
 export WINEPREFIX="${WINEPREFIX:-$E2E_WORK/prefix}"
 
 # The X screen is large enough for every desktop a test asks for, the benchmark's included.
-E2E_SCREEN=1920x1080
+E2E_SCREEN=${E2E_SCREEN:-1920x1080}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -158,6 +158,18 @@ place_pointer() {  # X Y
 
 # --- savers --------------------------------------------------------------------------------
 
+# The savers of the list, "NAME FOLDER" per line; only those whose folder starts with PREFIX.
+saver_list() {  # [PREFIX]
+  awk -v prefix="${1:-}" '/^[A-Za-z]/ && index($2, prefix) == 1 { print $1, $2 }' "$E2E_ROOT/savers.list"
+}
+
+# The title of NAME's About box, as its resource table gives it.
+saver_title() {  # NAME
+  local folder
+  folder=$(saver_list | awk -v name="$1" '$1 == name { print $2 }')
+  sed -nE 's/^#define DIALOG_TITLE +"(.*)"$/\1/p' "$E2E_ROOT/$folder/${1,,}.rc"
+}
+
 # Starts NAME.scr with ARGS the way the display settings do; its exit code is kept for
 # saver_exit_code.
 start_saver() {  # NAME ARGS...
@@ -274,6 +286,22 @@ cursor_is_hidden() {
 wallpaper_bmp() {  # WIDTH HEIGHT -> path
   local file="$E2E_WORK/wallpaper-$1x$2.bmp"
   [ -f "$file" ] || convert -size "$1x$2" gradient:'#ff8800-#6600cc' -type TrueColor "BMP3:$file"
+  echo "$file"
+}
+
+# A desktop to look at, 24-bit: a blue gradient with a window, a sun, a hill and blocks of
+# colour, sharp edges and soft ones, for the savers that transform the desktop.
+showcase_bmp() {  # WIDTH HEIGHT -> path
+  local w=$1 h=$2 file="$E2E_WORK/showcase-$1x$2.bmp"
+  [ -f "$file" ] || convert -size "${w}x${h}" gradient:'#4a86c8-#0b2a4a' \
+    -fill '#2e7d32' -draw "ellipse $((w / 3)),$h $((w * 2 / 3)),$((h / 3)) 0,360" \
+    -fill '#ffd54f' -draw "circle $((w * 4 / 5)),$((h / 5)) $((w * 4 / 5 + h / 10)),$((h / 5))" \
+    -fill '#ece9d8' -draw "rectangle $((w / 10)),$((h / 8)) $((w / 2)),$((h / 2))" \
+    -fill '#0a246a' -draw "rectangle $((w / 10)),$((h / 8)) $((w / 2)),$((h / 8 + h / 25))" \
+    -fill '#c62828' -draw "rectangle $((w / 8)),$((h / 4)) $((w / 4)),$((h * 2 / 5))" \
+    -fill '#f9a825' -draw "rectangle $((w / 4 + 8)),$((h / 4)) $((w * 3 / 8)),$((h * 2 / 5))" \
+    -fill white -draw "rectangle $((w * 3 / 8 + 8)),$((h / 4)) $((w * 9 / 20)),$((h * 2 / 5))" \
+    -type TrueColor "BMP3:$file"
   echo "$file"
 }
 

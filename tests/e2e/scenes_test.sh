@@ -88,31 +88,3 @@ test_railpane_discs_move_right() {
   [ "$moved" -ge 1 ] || fail "no disc moved right"
   closes_on mousemove 160 126
 }
-
-# Every scene lives in the settings page's preview and ends with it; its About box is its own.
-test_each_scene_previews_and_shows_its_own_about_box() {
-  use_desktop 640 480
-  local name title out="$E2E_WORK/settings-page.txt"
-  while read -r name title; do
-    wine "$WINE_TOOLS/settings_page.exe" "$(windows_path "$DIST/$name.scr")" 1 2>/dev/null | tr -d '\r' >"$out"
-    expect_eq "$(head -n 1 "$out")" "child WindowsScreenSaverClass Preview 0 0 152 112" "$name preview window"
-    expect_eq "$(tail -n 2 "$out" | tr '\n' ' ')" "alive exit 0 " "$name preview life"
-
-    start_saver "$name" /c
-    if [[ "$title" =~ ^[A-Z]+$ ]]; then
-      wait_for_focus "$title"
-    else
-      # Wine hands a dialog's caption to the X server through the ANSI code page, which on an
-      # English system has no katakana: only the owner of the window can be checked there.
-      wait_for_focus_of "${name,,}.scr"
-    fi
-    xdotool key Return
-    expect_eq "$(saver_exit_code 10)" 1 "$name About box exit code"
-  done <<'EOF2'
-Planets PLANETS
-Railpane ﾀﾞｲｱﾛｸﾞ
-Star STAR
-Snow SNOW
-Rain RAIN
-EOF2
-}

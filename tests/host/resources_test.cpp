@@ -1,10 +1,14 @@
 // Reads each built saver's resources back (the MinGW resource compiler writes them out as
-// .rc text) and compares them with what every saver must carry: the About box template, one
-// 32 x 32 16-colour icon, and the version block, all in Japanese (0x0411).
+// .rc text) and compares them with what every saver must carry: the About box template laid
+// out as the saver's own resource table says, one 32 x 32 16-colour icon, and the version
+// block, all in Japanese (0x0411). The savers and their tables come from the list.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,20 +19,21 @@ struct Place {
 };
 
 struct SaverResources {
-    const char* name;
-    const char* title;  // UTF-8
+    std::string name;
+    std::string title;  // UTF-8
     int dialogWidth, dialogHeight;
     int okX, okY;
     int iconId;
     unsigned iconStyle;
     Place icon;
-    const char* nameLine;
+    std::string nameLine;
     Place nameAt;
     Place noticeAt;
-    const char* fileDescription;
-    const char* internalName;
-    const char* originalFilename;
-    const char* productName;
+    std::string fileDescription;
+    std::string internalName;
+    std::string originalFilename;
+    std::string productName;
+    std::string tableProblem;  // what the saver's table lacks, if anything
 };
 
 void PrintTo(const SaverResources& r, std::ostream* out)
@@ -36,18 +41,92 @@ void PrintTo(const SaverResources& r, std::ostream* out)
     *out << r.name;
 }
 
-const SaverResources kSavers[] = {
-    {"Planets", "PLANETS", 151, 77, 50, 56, 101, 0x50000003, {19, 19, 18, 21}, "Planets ScreenSaver",
-     {47, 21, 68, 8}, {47, 35, 74, 8}, "Planets ScreenSaver", "Planets", "Planets.scr", "Planets"},
-    {"Railpane", "ﾀﾞｲｱﾛｸﾞ", 154, 77, 52, 56, 101, 0x50800003, {19, 17, 18, 20}, "Railpane ScreenSaver",
-     {49, 17, 71, 8}, {49, 34, 74, 8}, "Railpane", "Railpane", "Railpane.scr", "Railpane"},
-    {"Star", "STAR", 170, 75, 59, 54, 102, 0x50000003, {20, 21, 18, 20}, "Star ScreenSaver", {54, 20, 52, 8},
-     {54, 32, 74, 8}, "Star", "Star", "Star.Scr", "Star"},
-    {"Snow", "SNOW", 167, 75, 59, 54, 101, 0x50000003, {17, 19, 18, 21}, "Snow ScreenSaver", {46, 18, 55, 8},
-     {46, 32, 74, 8}, "Snow", "Snow", "Snow.scr", "Snow"},
-    {"Rain", "RAIN", 158, 77, 53, 56, 103, 0x50000003, {19, 18, 18, 21}, "Rain ScreenSaver", {56, 17, 53, 8},
-     {57, 36, 74, 8}, "Rain ScreenSaver", "Rain", "Rain.scr", "Rain"},
-};
+// The "#define KEY value" lines of a saver's resource table.
+std::map<std::string, std::string> ReadTable(const std::string& path)
+{
+    std::map<std::string, std::string> table;
+    std::ifstream file(path);
+    std::string line;
+    std::regex define(R"re(^#define\s+(\w+)\s+(.*?)\s*$)re");
+    std::smatch match;
+    while (std::getline(file, line)) {
+        if (std::regex_match(line, match, define))
+            table[match[1].str()] = match[2].str();
+    }
+    return table;
+}
+
+std::vector<int> Numbers(const std::string& text)
+{
+    std::vector<int> numbers;
+    std::regex number(R"re(0x[0-9a-fA-F]+|\d+)re");
+    for (std::sregex_iterator it(text.begin(), text.end(), number), last; it != last; ++it)
+        numbers.push_back(static_cast<int>(std::stoul(it->str(), nullptr, 0)));
+    return numbers;
+}
+
+SaverResources FromTable(const std::string& name, const std::map<std::string, std::string>& table)
+{
+    SaverResources r = {};
+    r.name = name;
+    auto text = [&](const char* key) {
+        auto found = table.find(key);
+        if (found == table.end()) {
+            r.tableProblem += std::string(" ") + key;
+            return std::string();
+        }
+        return found->second;
+    };
+    auto quoted = [&](const char* key) {
+        std::string value = text(key);
+        return value.size() >= 2 ? value.substr(1, value.size() - 2) : value;
+    };
+    auto numbers = [&](const char* key, size_t count) {
+        std::vector<int> values = Numbers(text(key));
+        values.resize(count, -1);
+        return values;
+    };
+    auto place = [&](const char* at, const char* size) {
+        std::vector<int> a = numbers(at, 2), s = numbers(size, 2);
+        return Place{a[0], a[1], s[0], s[1]};
+    };
+    r.title = quoted("DIALOG_TITLE");
+    std::vector<int> dialog = numbers("DIALOG_SIZE", 2), ok = numbers("OK_AT", 2);
+    r.dialogWidth = dialog[0];
+    r.dialogHeight = dialog[1];
+    r.okX = ok[0];
+    r.okY = ok[1];
+    r.iconId = numbers("SAVER_ICON_ID", 1)[0];
+    r.iconStyle = static_cast<unsigned>(numbers("ICON_STYLE", 1)[0]);
+    r.icon = place("ICON_AT", "ICON_SIZE");
+    r.nameLine = quoted("NAME_TEXT");
+    r.nameAt = place("NAME_AT", "NAME_SIZE");
+    r.noticeAt = place("NOTICE_AT", "NOTICE_SIZE");
+    r.fileDescription = quoted("FILE_DESCRIPTION");
+    r.internalName = quoted("INTERNAL_NAME");
+    r.originalFilename = quoted("ORIGINAL_FILENAME");
+    r.productName = quoted("PRODUCT_NAME");
+    return r;
+}
+
+// Every saver of the list with what its table says it carries.
+std::vector<SaverResources> Savers()
+{
+    std::vector<SaverResources> savers;
+    std::ifstream list(std::string(SAVERS_SOURCE_DIR) + "/savers.list");
+    std::string line;
+    while (std::getline(list, line)) {
+        std::istringstream fields(line);
+        std::string name, folder;
+        if (line.empty() || line[0] == '#' || !(fields >> name >> folder))
+            continue;
+        std::string lower = name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        savers.push_back(FromTable(name, ReadTable(std::string(SAVERS_SOURCE_DIR) + "/" + folder + "/" + lower + ".rc")));
+    }
+    return savers;
+}
 
 std::string AppendUtf8(std::string out, unsigned codePoint)
 {
@@ -116,6 +195,7 @@ class SaverResourcesTest : public testing::TestWithParam<SaverResources> {
 protected:
     void SetUp() override
     {
+        ASSERT_EQ(GetParam().tableProblem, "") << "the resource table lacks these values";
         program = std::string(SAVERS_DIST_DIR) + "/" + GetParam().name + ".scr";
         FILE* file = std::fopen(program.c_str(), "rb");
         ASSERT_NE(file, nullptr) << program << " is not built (./run --build)";
@@ -156,7 +236,7 @@ TEST_P(SaverResourcesTest, AboutBoxTemplateIsExactlyAsDesigned)
     ASSERT_EQ(controls.size(), 4u);
     EXPECT_EQ(controls[0], ControlLine("\"OK\"", 1, "BUTTON", 0x50010001, {r.okX, r.okY, 50, 14}));
     EXPECT_EQ(controls[1], ControlLine(std::to_string(r.iconId), 65535, "STATIC", r.iconStyle, r.icon));
-    EXPECT_EQ(controls[2], ControlLine("\"" + std::string(r.nameLine) + "\"", 65535, "STATIC", 0x50020000, r.nameAt));
+    EXPECT_EQ(controls[2], ControlLine("\"" + r.nameLine + "\"", 65535, "STATIC", 0x50020000, r.nameAt));
     // The notice's words are the maker's own; its place and style are fixed.
     std::string notice = controls[3];
     std::string tail = ControlLine("", 65535, "STATIC", 0x50020000, r.noticeAt).substr(std::string("CONTROL ").size());
@@ -191,7 +271,7 @@ TEST_P(SaverResourcesTest, VersionBlockIsOneOneZeroOneInJapanese)
     EXPECT_EQ(Find(rc, R"re(FILETYPE ([^\n]*))re"), "0x1");
     EXPECT_EQ(Find(rc, R"re(BLOCK "StringFileInfo"\s*BEGIN\s*BLOCK "([^"]*)")re"), "041104b0");
     EXPECT_EQ(Find(rc, R"re(VALUE "Translation", ([^\n]*))re"), "0x411, 1200");
-    const std::pair<const char*, const char*> strings[] = {
+    const std::pair<const char*, std::string> strings[] = {
         {"FileDescription", r.fileDescription}, {"InternalName", r.internalName},
         {"OriginalFilename", r.originalFilename}, {"ProductName", r.productName},
         {"FileVersion", "1, 1, 0, 1"},          {"ProductVersion", "1, 1, 0, 1"},
@@ -200,7 +280,7 @@ TEST_P(SaverResourcesTest, VersionBlockIsOneOneZeroOneInJapanese)
         EXPECT_EQ(Find(rc, std::string("VALUE \"") + key + R"re(", "([^"]*)")re"), value) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Savers, SaverResourcesTest, testing::ValuesIn(kSavers),
-                         [](const testing::TestParamInfo<SaverResources>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Savers, SaverResourcesTest, testing::ValuesIn(Savers()),
+                         [](const testing::TestParamInfo<SaverResources>& info) { return info.param.name; });
 
 }  // namespace

@@ -56,23 +56,33 @@ static int Fail(const char* why)
     return 1;
 }
 
-static void ReportTicks(HWND window, UINT interval, const Run& run)
+static void ReportTicks(HWND window, UINT interval, double createMs, const Run& run)
 {
     const TickSummary tick = Summarise(run.tick);
     RECT client;
     GetClientRect(window, &client);
-    std::printf("bench saver=%s interval=%u width=%ld height=%ld ticks=%d mean=%.4f median=%.4f p95=%.4f max=%.4f "
-                "present=%.4f\n",
-                BENCH_SAVER, interval, client.right, client.bottom, BENCH_TICKS, tick.mean, tick.median, tick.p95,
-                tick.max, Summarise(run.present).mean);
+    std::printf("bench saver=%s interval=%u width=%ld height=%ld ticks=%d create=%.2f mean=%.4f median=%.4f "
+                "p95=%.4f max=%.4f present=%.4f\n",
+                BENCH_SAVER, interval, client.right, client.bottom, static_cast<int>(run.tick.size()), createMs,
+                tick.mean, tick.median, tick.p95, tick.max, Summarise(run.present).mean);
 }
 
-static void ReportCalls()
+static void ReportCalls(int ticks)
 {
     for (const CallTotal& total : CallTotals())
         std::printf("call name=%s calls_per_tick=%.2f us_per_call=%.3f ms_per_tick=%.4f\n", total.name,
-                    static_cast<double>(total.calls) / BENCH_TICKS, total.milliseconds * 1000.0 / total.calls,
-                    total.milliseconds / BENCH_TICKS);
+                    static_cast<double>(total.calls) / ticks, total.milliseconds * 1000.0 / total.calls,
+                    total.milliseconds / ticks);
+}
+
+// BENCH_TICKS 0: one tick per row of the window, one whole picture of a row-by-row effect.
+static int TicksToMeasure(HWND window)
+{
+    if (BENCH_TICKS > 0)
+        return BENCH_TICKS;
+    RECT client;
+    GetClientRect(window, &client);
+    return client.bottom;
 }
 
 int main(int argc, char** argv)
@@ -83,7 +93,10 @@ int main(int argc, char** argv)
     counterMilliseconds = 1000.0 / frequency.QuadPart;
 
     WatchTimers();
+    // The effect takes its picture in WM_CREATE: this is the wait before its first tick.
+    const double createStart = Now();
     HWND window = CreateFullScreenSaverWindow();
+    const double createMs = Now() - createStart;
     if (!window)
         return Fail("no saver window could be made");
     const UINT interval = AnimationInterval();
@@ -105,12 +118,13 @@ int main(int argc, char** argv)
     if (!Measure(window, BENCH_WARMUP, warmUp))
         return Fail("the saver window closed during the run: did input reach it?");
     ResetCallTotals();
-    if (!Measure(window, BENCH_TICKS, run))
+    const int ticks = TicksToMeasure(window);
+    if (!Measure(window, ticks, run))
         return Fail("the saver window closed during the run: did input reach it?");
     if (timeCalls)
-        ReportCalls();
+        ReportCalls(ticks);
     else
-        ReportTicks(window, interval, run);
+        ReportTicks(window, interval, createMs, run);
 
     DestroyWindow(window);
     return 0;

@@ -1,0 +1,14 @@
+#pragma once
+// The picture a desktop transform starts from, and the one way a finished picture reaches
+// the window.
+#include <windows.h>
+
+// A bitmap compatible with the saver window's DC that holds, pixel for pixel, the top-left
+// WIDTH x HEIGHT of the desktop as it is now; NULL when no bitmap of that size can be made.
+HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height);
+
+// Copies BITMAP, WIDTH x HEIGHT, onto DC at (0, 0) in one piece; nothing without a bitmap.
+void ShowBitmap(HDC dc, HBITMAP bitmap, int width, int height);
+
+// Deletes a bitmap the effect made and forgets it; nothing when there is none.
+void FreeBitmap(HBITMAP& bitmap);

@@ -1,0 +1,58 @@
+#include "pixel_memory.h"
+
+uint32_t* AllocatePixels(int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    // A 32-bit process cannot hold more than half its address space in one block anyway.
+    const unsigned long long bytes = 4ull * static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height);
+    if (bytes > 0x7FFFFFFFull)
+        return nullptr;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<SIZE_T>(bytes));
+    if (!memory)
+        return nullptr;
+    void* pixels = GlobalLock(memory);
+    if (!pixels)
+        GlobalFree(memory);
+    return static_cast<uint32_t*>(pixels);
+}
+
+void FreePixels(uint32_t*& pixels)
+{
+    if (!pixels)
+        return;
+    HGLOBAL memory = GlobalHandle(pixels);
+    GlobalUnlock(memory);
+    GlobalFree(memory);
+    pixels = nullptr;
+}
+
+// A 32-bit DIB of WIDTH x ROWS pixels, rows from the top.
+static BITMAPINFO TopDownInfo(int32_t width, int32_t rows)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -rows;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+bool ReadPixels(HDC dc, HBITMAP bitmap, int32_t width, int32_t height, uint32_t* pixels)
+{
+    BITMAPINFO info = TopDownInfo(width, height);
+    if (GetDIBits(dc, bitmap, 0, height, pixels, &info, DIB_RGB_COLORS) != height)
+        return false;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    for (size_t i = 0; i < count; ++i)
+        pixels[i] = DibPixelOf(pixels[i]);  // the swap is its own inverse; the fourth byte goes
+    return true;
+}
+
+void DrawPixelRows(HDC dc, int32_t top, int32_t width, int32_t rows, const uint32_t* dibPixels)
+{
+    BITMAPINFO info = TopDownInfo(width, rows);
+    SetDIBitsToDevice(dc, 0, top, width, rows, 0, 0, 0, rows, dibPixels, &info, DIB_RGB_COLORS);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Pictures held in memory as COLORREF values (see pixel_view.h), and their way to and from
+// bitmaps: read whole once, written a band of rows per call, instead of a platform call per
+// pixel. The screen shows the same pixels either way.
+#include <windows.h>
+
+#include <cstdint>
+
+// WIDTH x HEIGHT zeroed values in locked, movable global memory; NULL when the picture is too
+// large to address or the memory is not there.
+uint32_t* AllocatePixels(int32_t width, int32_t height);
+// Frees and forgets PIXELS; nothing when there are none.
+void FreePixels(uint32_t*& pixels);
+
+// BITMAP's WIDTH x HEIGHT pixels as COLORREF values, as GetPixel would read them. BITMAP must
+// not be selected into a DC; DC gives the colour format. False when the platform refuses.
+bool ReadPixels(HDC dc, HBITMAP bitmap, int32_t width, int32_t height, uint32_t* pixels);
+
+// A pixel in the order a 32-bit DIB keeps it: blue in the low byte.
+constexpr uint32_t DibPixelOf(uint32_t colour)
+{
+    return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+}
+
+// Draws ROWS rows of WIDTH DIB-order pixels (DibPixelOf) onto DC from row TOP down, as
+// SetPixel would draw them; rows outside DC's bitmap are clipped away.
+void DrawPixelRows(HDC dc, int32_t top, int32_t width, int32_t rows, const uint32_t* dibPixels);

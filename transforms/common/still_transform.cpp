@@ -1,0 +1,82 @@
+#include "still_transform.h"
+
+#include "desktop_snapshot.h"
+#include "pixel_memory.h"
+#include "transform_proc.h"
+
+static StillTransform stillTransform;
+static HBITMAP DesktopSnapshot;
+static HBITMAP resultBitmap;
+static uint32_t* snapshotPixels;  // the snapshot, read once, as the band function sees it
+static uint32_t* bandPixels;      // the band being made
+static int32_t width;
+static int32_t height;
+static int32_t bandTop;
+static BOOL isReady;  // every buffer there and the snapshot read
+static BOOL isShown;
+
+static BOOL CreateStill(HWND window, HDC windowDC)
+{
+    bandTop = 0;
+    isShown = FALSE;
+    RECT client;
+    GetClientRect(window, &client);
+    width = client.right;
+    height = client.bottom;
+    DesktopSnapshot = TakeDesktopSnapshot(windowDC, width, height);
+    resultBitmap = CreateCompatibleBitmap(windowDC, width, height);
+    snapshotPixels = AllocatePixels(width, height);
+    bandPixels = AllocatePixels(width, stillTransform.bandRows);
+    isReady = DesktopSnapshot && resultBitmap && snapshotPixels && bandPixels &&
+              ReadPixels(windowDC, DesktopSnapshot, width, height, snapshotPixels);
+    return isReady;
+}
+
+static void MakeBand(HWND window, HDC windowDC)
+{
+    if (!isReady)
+        return;
+    const int32_t rows = stillTransform.bandRows;
+    const PixelView picture = {snapshotPixels, width, height};
+    stillTransform.makeBand(picture, bandTop, rows, bandPixels);
+    for (int32_t i = 0; i < width * rows; ++i)
+        bandPixels[i] = DibPixelOf(bandPixels[i]);
+
+    HDC targetDC = CreateCompatibleDC(windowDC);
+    HGDIOBJ previousBitmap = SelectObject(targetDC, resultBitmap);
+    DrawPixelRows(targetDC, bandTop, width, rows, bandPixels);
+    SelectObject(targetDC, previousBitmap);
+    DeleteDC(targetDC);
+
+    if (bandTop < height - 1) {
+        bandTop += rows;
+    } else {
+        ShowBitmap(windowDC, resultBitmap, width, height);
+        isShown = TRUE;
+        bandTop = 0;
+        StopAnimation(window);
+    }
+}
+
+static void RepaintStill(HDC dc)
+{
+    ShowBitmap(dc, isShown ? resultBitmap : DesktopSnapshot, width, height);
+}
+
+static void DestroyStill()
+{
+    FreeBitmap(DesktopSnapshot);
+    FreeBitmap(resultBitmap);
+    FreePixels(snapshotPixels);
+    FreePixels(bandPixels);
+    isReady = FALSE;
+}
+
+static const TransformEffect kStillEffect = {1, CreateStill, MakeBand, RepaintStill, DestroyStill};
+
+LRESULT StillTransformProc(const StillTransform& transform, HWND window, UINT message, WPARAM wParam,
+                           LPARAM lParam)
+{
+    stillTransform = transform;
+    return TransformProc(kStillEffect, window, message, wParam, lParam);
+}

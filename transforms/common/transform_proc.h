@@ -1,0 +1,22 @@
+#pragma once
+// The window procedure the desktop transforms share. The saver window's DC is fetched when a
+// message arrives and given back before the message goes on to the shell, on every path, so
+// hours of running cannot use up device contexts; memory DCs live within one message.
+#include <windows.h>
+
+struct TransformEffect {
+    UINT timerInterval;  // milliseconds between steps
+    // Takes the picture and makes the buffers; FALSE when there is nothing to animate, and
+    // then no timer runs and the window keeps showing the desktop.
+    BOOL (*create)(HWND window, HDC windowDC);
+    void (*step)(HWND window, HDC windowDC);
+    // Puts on DC what the window is showing, for when the platform asks for it again: the
+    // screen the user saw until the effect first draws.
+    void (*repaint)(HDC dc);
+    void (*destroy)();  // frees whatever create made, also after a FALSE
+};
+
+LRESULT TransformProc(const TransformEffect& effect, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Stops the steps of an effect that has reached its still picture.
+void StopAnimation(HWND window);
