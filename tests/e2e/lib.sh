@@ -26,26 +26,28 @@ expect_eq() {  # ACTUAL EXPECTED WHAT
 
 # --- the session: one X server and one prefix per run -------------------------------------
 
-start_display() {
+# Starts an X server for the run and points DISPLAY at it; the screen has DEPTH bits a pixel
+# (default 24, or colours are not exact).
+start_display() {  # [DEPTH]
   mkdir -p "$E2E_WORK"
   local n
   for n in $(seq 91 120); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp >/dev/null 2>&1 &
-    echo $! >"$E2E_WORK/xvfb.pid"
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN}x${1:-24}" -nolisten tcp >/dev/null 2>&1 &
+    echo $! >>"$E2E_WORK/xvfb.pid"
     export DISPLAY=":$n"
     local i
     for i in $(seq 50); do
       xdpyinfo >/dev/null 2>&1 && return 0
       sleep 0.1
     done
-    kill "$(cat "$E2E_WORK/xvfb.pid")" 2>/dev/null
+    kill $! 2>/dev/null
   done
   fail "no X display could be started"
 }
 
 stop_display() {
-  [ -f "$E2E_WORK/xvfb.pid" ] && kill "$(cat "$E2E_WORK/xvfb.pid")" 2>/dev/null
+  [ -f "$E2E_WORK/xvfb.pid" ] && kill $(cat "$E2E_WORK/xvfb.pid") 2>/dev/null
   rm -f "$E2E_WORK/xvfb.pid"
 }
 
@@ -286,6 +288,14 @@ cursor_is_hidden() {
 wallpaper_bmp() {  # WIDTH HEIGHT -> path
   local file="$E2E_WORK/wallpaper-$1x$2.bmp"
   [ -f "$file" ] || convert -size "$1x$2" gradient:'#ff8800-#6600cc' -type TrueColor "BMP3:$file"
+  echo "$file"
+}
+
+# The transforms' test picture, 24-bit: gradients, sharp edges, lone bright pixels and
+# channels near 0, 128 and 255 (tests/e2e/picture_tool.cpp draws it).
+test_picture_bmp() {  # WIDTH HEIGHT -> path
+  local file="$E2E_WORK/test-picture-$1x$2.bmp"
+  [ -f "$file" ] || "$HOST_TOOLS/picture_tool" wallpaper "$1" "$2" "$file"
   echo "$file"
 }
 

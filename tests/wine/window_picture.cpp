@@ -12,9 +12,17 @@ Picture CaptureClient(HWND window)
 {
     RECT client;
     GetClientRect(window, &client);
+    HDC windowDC = GetDC(window);
+    Picture picture = CaptureDC(windowDC, client.right, client.bottom);
+    ReleaseDC(window, windowDC);
+    return picture;
+}
+
+Picture CaptureDC(HDC dc, int width, int height)
+{
     Picture picture;
-    picture.width = client.right;
-    picture.height = client.bottom;
+    picture.width = width;
+    picture.height = height;
 
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -24,12 +32,11 @@ Picture CaptureClient(HWND window)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
 
-    HDC windowDC = GetDC(window);
-    HDC memoryDC = CreateCompatibleDC(windowDC);
+    HDC memoryDC = CreateCompatibleDC(dc);
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(windowDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ previousBitmap = SelectObject(memoryDC, bitmap);
-    BitBlt(memoryDC, 0, 0, picture.width, picture.height, windowDC, 0, 0, SRCCOPY);
+    BitBlt(memoryDC, 0, 0, picture.width, picture.height, dc, 0, 0, SRCCOPY);
     GdiFlush();
     const auto* row = static_cast<const uint32_t*>(bits);
     picture.pixels.assign(row, row + picture.width * picture.height);
@@ -38,6 +45,5 @@ Picture CaptureClient(HWND window)
     SelectObject(memoryDC, previousBitmap);
     DeleteObject(bitmap);
     DeleteDC(memoryDC);
-    ReleaseDC(window, windowDC);
     return picture;
 }

@@ -19,3 +19,6 @@ struct Picture {
 
 // The window's client area as it is on the screen now.
 Picture CaptureClient(HWND window);
+
+// The top-left WIDTH x HEIGHT of what DC shows.
+Picture CaptureDC(HDC dc, int width, int height);

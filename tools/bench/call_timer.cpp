@@ -43,7 +43,7 @@ static const Wrapper wrappers[] = {
     TIMED(CreatePen), TIMED(CreateSolidBrush), TIMED(GetStockObject), TIMED(SelectObject), TIMED(DeleteObject),
     TIMED(Ellipse), TIMED(Rectangle), TIMED(MoveToEx), TIMED(LineTo), TIMED(PatBlt),
     TIMED(BitBlt), TIMED(StretchBlt), TIMED(GetPixel), TIMED(SetPixel), TIMED(SetPixelV),
-    TIMED(CreateCompatibleDC), TIMED(CreateCompatibleBitmap), TIMED(DeleteDC), TIMED(GetDIBits), TIMED(SetDIBits),
+    TIMED(CreateCompatibleDC), TIMED(CreateCompatibleBitmap), TIMED(DeleteDC), TIMED(GetDIBits), TIMED(SetDIBits), TIMED(SetDIBitsToDevice),
     TIMED(CreateEllipticRgn), TIMED(CreateRectRgn), TIMED(CombineRgn), TIMED(SelectClipRgn), TIMED(FillRgn),
     TIMED(PaintRgn), TIMED(GlobalAlloc), TIMED(GlobalFree),
 };

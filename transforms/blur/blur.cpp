@@ -1,7 +1,7 @@
 // Blur: pass after pass of the kernel over the desktop's picture, one row per tick; each
 // finished pass is shown at once and is the input of the next. The picture is read from the
-// screen once; the passes work on two arrays and write each finished row into the snapshot,
-// which is also what the window is shown from.
+// screen once; the passes work on two arrays, and each finished pass is written into the
+// snapshot, which thus always holds what the window shows.
 #include <cstring>
 
 #include "blur_kernel.h"
@@ -13,7 +13,6 @@
 static HBITMAP DesktopSnapshot;
 static uint32_t* currentPixels;  // the input of the pass under way: what the window shows
 static uint32_t* nextPixels;     // its output
-static uint32_t* rowPixels;      // a row on its way to a bitmap or the window
 static int32_t width;
 static int32_t height;
 static int32_t currentRow;
@@ -29,10 +28,9 @@ static BOOL CreateBlur(HWND window, HDC windowDC)
     height = client.bottom;
     currentPixels = AllocatePixels(width, height);
     nextPixels = AllocatePixels(width, height);
-    rowPixels = AllocatePixels(width, 1);
     DesktopSnapshot = TakeDesktopSnapshot(windowDC, width, height);
     currentRow = 0;
-    isReady = currentPixels && nextPixels && rowPixels && DesktopSnapshot &&
+    isReady = currentPixels && nextPixels && DesktopSnapshot &&
               ReadPixels(windowDC, DesktopSnapshot, width, height, currentPixels);
     return isReady;
 }
@@ -43,18 +41,17 @@ static void BlurRow(HWND, HDC windowDC)
         return;
     const PixelView picture = {currentPixels, width, height};
     uint32_t* next = nextPixels + static_cast<size_t>(width) * currentRow;
-    for (int32_t x = 0; x < width; ++x) {
+    for (int32_t x = 0; x < width; ++x)
         next[x] = BlurPixel(picture, x, currentRow);
-        rowPixels[x] = DibPixelOf(next[x]);
-    }
-    HDC memoryDC = CreateCompatibleDC(windowDC);
-    HGDIOBJ previousBitmap = SelectObject(memoryDC, DesktopSnapshot);
-    DrawPixelRows(memoryDC, currentRow, width, 1, rowPixels);
-    SelectObject(memoryDC, previousBitmap);
-    DeleteDC(memoryDC);
 
     if (currentRow == height - 1) {
-        std::memcpy(currentPixels, nextPixels, sizeof(uint32_t) * width * height);
+        const size_t count = static_cast<size_t>(width) * height;
+        std::memcpy(currentPixels, nextPixels, sizeof(uint32_t) * count);
+        // The next pass writes every value of nextPixels again: it can carry the picture to the
+        // bitmap on the way.
+        for (size_t i = 0; i < count; ++i)
+            nextPixels[i] = DibPixelOf(nextPixels[i]);
+        WritePixelRows(windowDC, DesktopSnapshot, height, 0, width, height, nextPixels);
         ShowBitmap(windowDC, DesktopSnapshot, width, height);
         currentRow = 0;
     } else {
@@ -62,20 +59,9 @@ static void BlurRow(HWND, HDC windowDC)
     }
 }
 
-// Mid-pass the snapshot already holds rows of the next picture: the window's picture is the
-// pass's input.
 static void RepaintBlur(HDC dc)
 {
-    if (!isReady) {
-        ShowBitmap(dc, DesktopSnapshot, width, height);
-        return;
-    }
-    for (int32_t y = 0; y < height; ++y) {
-        const uint32_t* shown = currentPixels + static_cast<size_t>(width) * y;
-        for (int32_t x = 0; x < width; ++x)
-            rowPixels[x] = DibPixelOf(shown[x]);
-        DrawPixelRows(dc, y, width, 1, rowPixels);
-    }
+    ShowBitmap(dc, DesktopSnapshot, width, height);
 }
 
 static void DestroyBlur()
@@ -83,7 +69,6 @@ static void DestroyBlur()
     FreeBitmap(DesktopSnapshot);
     FreePixels(currentPixels);
     FreePixels(nextPixels);
-    FreePixels(rowPixels);
     isReady = FALSE;
 }
 

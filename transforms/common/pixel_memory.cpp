@@ -27,13 +27,14 @@ void FreePixels(uint32_t*& pixels)
     pixels = nullptr;
 }
 
-// A 32-bit DIB of WIDTH x ROWS pixels, rows from the top.
-static BITMAPINFO TopDownInfo(int32_t width, int32_t rows)
+// A 32-bit DIB WIDTH pixels wide; a negative HEIGHT keeps its rows from the top down, a
+// positive one from the bottom up.
+static BITMAPINFO DibInfo(int32_t width, int32_t height)
 {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -rows;
+    info.bmiHeader.biHeight = height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -42,7 +43,7 @@ static BITMAPINFO TopDownInfo(int32_t width, int32_t rows)
 
 bool ReadPixels(HDC dc, HBITMAP bitmap, int32_t width, int32_t height, uint32_t* pixels)
 {
-    BITMAPINFO info = TopDownInfo(width, height);
+    BITMAPINFO info = DibInfo(width, -height);
     if (GetDIBits(dc, bitmap, 0, height, pixels, &info, DIB_RGB_COLORS) != height)
         return false;
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
@@ -51,8 +52,12 @@ bool ReadPixels(HDC dc, HBITMAP bitmap, int32_t width, int32_t height, uint32_t*
     return true;
 }
 
-void DrawPixelRows(HDC dc, int32_t top, int32_t width, int32_t rows, const uint32_t* dibPixels)
+void WritePixelRows(HDC dc, HBITMAP bitmap, int32_t height, int32_t top, int32_t width, int32_t rows,
+                    const uint32_t* dibPixels)
 {
-    BITMAPINFO info = TopDownInfo(width, rows);
-    SetDIBitsToDevice(dc, 0, top, width, rows, 0, 0, 0, rows, dibPixels, &info, DIB_RGB_COLORS);
+    // Scan lines count from the bottom of the bitmap; one call a row keeps each in its place.
+    BITMAPINFO info = DibInfo(width, height);
+    for (int32_t row = 0; row < rows && top + row < height; ++row)
+        SetDIBits(dc, bitmap, height - 1 - (top + row), 1, dibPixels + static_cast<size_t>(width) * row, &info,
+                  DIB_RGB_COLORS);
 }

@@ -22,6 +22,8 @@ constexpr uint32_t DibPixelOf(uint32_t colour)
     return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
 }
 
-// Draws ROWS rows of WIDTH DIB-order pixels (DibPixelOf) onto DC from row TOP down, as
-// SetPixel would draw them; rows outside DC's bitmap are clipped away.
-void DrawPixelRows(HDC dc, int32_t top, int32_t width, int32_t rows, const uint32_t* dibPixels);
+// Writes ROWS rows of WIDTH DIB-order pixels (DibPixelOf) into BITMAP, HEIGHT rows high,
+// from row TOP down, as SetPixel would set them; rows outside the bitmap are left out. BITMAP
+// must not be selected into a DC; DC gives the colour format.
+void WritePixelRows(HDC dc, HBITMAP bitmap, int32_t height, int32_t top, int32_t width, int32_t rows,
+                    const uint32_t* dibPixels);

@@ -42,11 +42,7 @@ static void MakeBand(HWND window, HDC windowDC)
     for (int32_t i = 0; i < width * rows; ++i)
         bandPixels[i] = DibPixelOf(bandPixels[i]);
 
-    HDC targetDC = CreateCompatibleDC(windowDC);
-    HGDIOBJ previousBitmap = SelectObject(targetDC, resultBitmap);
-    DrawPixelRows(targetDC, bandTop, width, rows, bandPixels);
-    SelectObject(targetDC, previousBitmap);
-    DeleteDC(targetDC);
+    WritePixelRows(windowDC, resultBitmap, height, bandTop, width, rows, bandPixels);
 
     if (bandTop < height - 1) {
         bandTop += rows;
