@@ -133,7 +133,7 @@ TEST(TransformPreview, ItsTimerMakesThePicture)
 class TransformGdi : public GdiCountingTest {};
 
 // Long enough for many whole pictures, the end of each with its copy to the window.
-constexpr int kLongRunTicks = 3000;
+constexpr int kLongRunTicks = 5000;
 
 TEST_F(TransformGdi, EveryTickGivesBackWhatItTakes)
 {
@@ -231,6 +231,21 @@ TEST(TransformMemory, WithoutMemoryItShowsTheDesktopAndStillClosesOnInput)
         MSG close;
         EXPECT_TRUE(PeekMessageA(&close, saver, WM_CLOSE, WM_CLOSE, PM_REMOVE)) << "a key did not close it";
     });
+}
+
+// A preview area larger than a 32-bit program can hold the pictures of.
+TEST(TransformMemory, AWindowTooLargeForItsPicturesLeavesNothingBehind)
+{
+    gdi_count::Install();
+    gdi_count::Reset();
+    RunPreviewSaver(30000, 30000, [](HWND saver) {
+        RECT client;
+        GetClientRect(saver, &client);
+        EXPECT_EQ(client.right, 30000);
+        SendTicks(saver, 50);
+        EXPECT_TRUE(IsWindow(saver));
+    });
+    EXPECT_TRUE(gdi_count::LeftNothingBehind());
 }
 
 }  // namespace
