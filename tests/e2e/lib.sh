@@ -256,6 +256,12 @@ wait_for_focus_of() {  # PROGRAM [SECONDS]
   fail "no window of $1 took the focus"
 }
 
+closes_on() {  # INPUT...: the running saver must end with 0 after it
+  expect_eq "$(saver_exit_code 0)" running "saver left alone"
+  xdotool "$@"
+  expect_eq "$(saver_exit_code 10)" 0 "exit code after '$*'"
+}
+
 wait_for_saver() {  # [SECONDS]
   wait_for_window "Screen Saver" "${1:-10}"
 }
@@ -269,6 +275,15 @@ probe_window() {  # CLASS TITLE
 
 grab_screen() {  # FILE.png: the desktop area of the X screen
   import -window root -crop "${DESKTOP_W}x${DESKTOP_H}+0+0" +repage "$1"
+}
+
+# The desktop area of the X screen as a binary PPM, 8 bits a channel, for picture_tool.
+grab_picture() {  # FILE.ppm
+  import -window root -crop "${DESKTOP_W}x${DESKTOP_H}+0+0" +repage -depth 8 "$1"
+}
+
+same_picture() {  # A B
+  "$HOST_TOOLS/picture_tool" same "$1" "$2" >/dev/null
 }
 
 # Every distinct colour of an image with its pixel count, "RRGGBB COUNT" per line.
@@ -297,6 +312,12 @@ test_picture_bmp() {  # WIDTH HEIGHT -> path
   local file="$E2E_WORK/test-picture-$1x$2.bmp"
   [ -f "$file" ] || "$HOST_TOOLS/picture_tool" wallpaper "$1" "$2" "$file"
   echo "$file"
+}
+
+# Makes the test picture of WIDTH x HEIGHT the desktop; WALL is its file.
+transform_desktop() {  # WIDTH HEIGHT
+  WALL=$(test_picture_bmp "$1" "$2")
+  use_desktop "$1" "$2" "$WALL"
 }
 
 # A desktop to look at, 24-bit: a blue gradient with a window, a sun, a hill and blocks of

@@ -7,7 +7,14 @@
 //   picture_tool expect EFFECT BEFORE AFTER
 //                                      exit 0 when AFTER is what EFFECT (Sepia, Edge, Emboss,
 //                                      Overflip, Mosaic, or one pass of Blur) makes of BEFORE
+//   picture_tool scrolled BEFORE AFTER the rows AFTER is BEFORE moved down by, wrapped round;
+//                                      exit 1 when it is not BEFORE so moved
+//   picture_tool lit BEFORE AFTER      "LEFT TOP WIDTH HEIGHT COUNT" of the pixels AFTER shows
+//                                      lit; exit 1 unless each pixel is black or BEFORE's own
+//   picture_tool rows FILE             the colour runs of FILE's rows, "RRGGBB:COUNT ..."; exit 1
+//                                      unless all its rows are the same
 // Pictures are 24-bit BMP files (as written here) or binary PPM files (as `import` writes them).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -285,9 +292,73 @@ int Expect(Judge judge, const Picture& before, const Picture& after)
     return wrong ? 1 : 0;
 }
 
+int Scrolled(const Picture& before, const Picture& after)
+{
+    if (before.width != after.width || before.height != after.height)
+        return 1;
+    for (int32_t offset = 0; offset < before.height; ++offset) {
+        bool moved = true;
+        for (int32_t y = 0; y < before.height && moved; ++y)
+            moved = std::memcmp(&before.pixels[static_cast<size_t>(before.width) * y],
+                                &after.pixels[static_cast<size_t>(before.width) * ((y + offset) % before.height)],
+                                sizeof(uint32_t) * before.width) == 0;
+        if (moved) {
+            std::printf("%d\n", offset);
+            return 0;
+        }
+    }
+    std::printf("not the picture moved down\n");
+    return 1;
+}
+
+int Lit(const Picture& before, const Picture& after)
+{
+    if (before.width != after.width || before.height != after.height)
+        return 1;
+    int32_t left = after.width, top = after.height, right = -1, bottom = -1, count = 0;
+    for (int32_t y = 0; y < after.height; ++y)
+        for (int32_t x = 0; x < after.width; ++x) {
+            const uint32_t pixel = after.pixels[x + after.width * y];
+            if (pixel == 0)
+                continue;
+            if (pixel != before.pixels[x + before.width * y]) {
+                std::printf("pixel (%d, %d): RGB %06x, neither black nor the picture's %06x\n", x, y, RgbOf(pixel),
+                            RgbOf(before.pixels[x + before.width * y]));
+                return 1;
+            }
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+            ++count;
+        }
+    std::printf("%d %d %d %d %d\n", left, top, right - left + 1, bottom - top + 1, count);
+    return 0;
+}
+
+int Rows(const Picture& picture)
+{
+    for (int32_t y = 1; y < picture.height; ++y)
+        if (std::memcmp(&picture.pixels[0], &picture.pixels[static_cast<size_t>(picture.width) * y],
+                        sizeof(uint32_t) * picture.width) != 0) {
+            std::printf("row %d differs from row 0\n", y);
+            return 1;
+        }
+    for (int32_t x = 0; x < picture.width;) {
+        int32_t run = 1;
+        while (x + run < picture.width && picture.pixels[x + run] == picture.pixels[x])
+            ++run;
+        std::printf("%s%06x:%d", x ? " " : "", RgbOf(picture.pixels[x]), run);
+        x += run;
+    }
+    std::printf("\n");
+    return 0;
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: picture_tool wallpaper W H FILE.bmp | same A B | expect EFFECT BEFORE AFTER\n");
+    std::fprintf(stderr, "usage: picture_tool wallpaper W H FILE.bmp | same A B | expect EFFECT BEFORE AFTER |"
+                         " scrolled BEFORE AFTER | lit BEFORE AFTER | rows FILE\n");
     return 2;
 }
 
@@ -304,6 +375,12 @@ int main(int argc, char** argv)
     }
     if (argc == 4 && std::strcmp(argv[1], "same") == 0)
         return Expect(Exactly<Unchanged>, Read(argv[2]), Read(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "scrolled") == 0)
+        return Scrolled(Read(argv[2]), Read(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "lit") == 0)
+        return Lit(Read(argv[2]), Read(argv[3]));
+    if (argc == 3 && std::strcmp(argv[1], "rows") == 0)
+        return Rows(Read(argv[2]));
     if (argc == 5 && std::strcmp(argv[1], "expect") == 0) {
         Judge judge = JudgeOf(argv[2]);
         if (!judge)

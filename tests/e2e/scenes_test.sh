@@ -13,12 +13,6 @@ show_scene() {  # NAME SECONDS
   sleep "$2"
 }
 
-closes_on() {  # INPUT...: the running saver must end with 0 after it
-  expect_eq "$(saver_exit_code 0)" running "saver left alone"
-  xdotool "$@"
-  expect_eq "$(saver_exit_code 10)" 0 "exit code after '$*'"
-}
-
 # Rings that fade from cyan: every lit pixel is RGB(0, L, L) with L a level of the fade.
 test_rain_rings_fade_in_cyan_levels() {
   show_scene Rain 4

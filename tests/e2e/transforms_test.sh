@@ -1,20 +1,6 @@
 # The desktop transforms as a user sees them: the desktop as it was while they work, then
 # exactly what each makes of it, judged from the test's own desktop picture.
 
-# Makes the test picture of WIDTH x HEIGHT the desktop; WALL is its file.
-transform_desktop() {  # WIDTH HEIGHT
-  WALL=$(test_picture_bmp "$1" "$2")
-  use_desktop "$1" "$2" "$WALL"
-}
-
-grab_picture() {  # FILE.ppm
-  import -window root -crop "${DESKTOP_W}x${DESKTOP_H}+0+0" +repage -depth 8 "$1"
-}
-
-same_picture() {  # A B
-  "$HOST_TOOLS/picture_tool" same "$1" "$2" >/dev/null
-}
-
 # Grabs the screen into FILE every tenth of a second until it differs from BEFORE; fails after
 # SECONDS. Prints how many grabs still showed BEFORE.
 next_picture() {  # BEFORE FILE SECONDS
@@ -25,12 +11,6 @@ next_picture() {  # BEFORE FILE SECONDS
     sleep 0.1
   done
   echo $grabs
-}
-
-closes_on() {  # INPUT...: the running saver must end with 0 after it
-  expect_eq "$(saver_exit_code 0)" running "saver left alone"
-  xdotool "$@"
-  expect_eq "$(saver_exit_code 10)" 0 "exit code after '$*'"
 }
 
 # NAME on a desktop of WIDTH x HEIGHT: the desktop unchanged while it works, then at once the

@@ -1,5 +1,5 @@
 // Edge in its window: the desktop's corner drawn in eight colours, shown when the last row is done.
 #include "edge_pixel.h"
-#include "transform_test.h"
+#include "picture_test.h"
 
-const TransformUnderTest kTransform = {EdgePixel, 1, false};
+const PictureTransform kPictureTransform = {EdgePixel, 1, false};

@@ -1,5 +1,5 @@
 // Emboss in its window: the desktop's corner pressed into grey, shown when the last row is done.
 #include "emboss_pixel.h"
-#include "transform_test.h"
+#include "picture_test.h"
 
-const TransformUnderTest kTransform = {EmbossPixel, 1, false};
+const PictureTransform kPictureTransform = {EmbossPixel, 1, false};

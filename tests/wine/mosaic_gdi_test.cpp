@@ -1,7 +1,7 @@
 // Mosaic in its window: the desktop's corner in 8 x 8 tiles, a row of tiles per tick, shown
 // when the last row of tiles is done.
 #include "mosaic_tiles.h"
-#include "transform_test.h"
+#include "picture_test.h"
 
 namespace {
 
@@ -14,4 +14,4 @@ uint32_t TileOf(const PixelView& picture, int32_t x, int32_t y)
 
 }  // namespace
 
-const TransformUnderTest kTransform = {TileOf, kTileSize, false};
+const PictureTransform kPictureTransform = {TileOf, kTileSize, false};

@@ -1,5 +1,5 @@
 // Overflip in its window: the desktop's corner turned upside down, shown when the last row is done.
 #include "overflip_pixel.h"
-#include "transform_test.h"
+#include "picture_test.h"
 
-const TransformUnderTest kTransform = {OverflipPixel, 1, false};
+const PictureTransform kPictureTransform = {OverflipPixel, 1, false};

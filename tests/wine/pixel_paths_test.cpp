@@ -1,8 +1,8 @@
 // The transforms read their picture into memory once and write each finished band of rows
-// with one call. The screen must show the same pixels as the platform's own per-pixel calls
-// would: one GetPixel per read, one SetPixel per written pixel, a brush per mosaic tile. Each
-// case converts the same bitmap both ways and compares, at whatever depth the screen has; the
-// runner runs this program at 24 and at 16 bits.
+// with one call. The screen must show the same pixels as the platform's own calls would: one
+// GetPixel per read, one SetPixel per written pixel, a brush per mosaic tile, StretchBlt for a
+// squeeze or a shrink. Each case converts the same bitmap both ways and compares, at whatever
+// depth the screen has; the runner runs this program at 24 and at 16 bits.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -19,6 +19,7 @@
 #include "overflip_pixel.h"
 #include "pixel_memory.h"
 #include "sepia_color.h"
+#include "shrink.h"
 
 namespace {
 
@@ -92,6 +93,14 @@ protected:
         std::vector<uint32_t> pixels(kWidth * kHeight);
         BITMAPINFO info = Info(kHeight);
         GetDIBits(screenDC, bitmap, 0, kHeight, pixels.data(), &info, DIB_RGB_COLORS);
+        return pixels;
+    }
+
+        // The savers' way in for pictures that go back to the screen as they are.
+    std::vector<uint32_t> ReadDibAtOnce(HBITMAP bitmap)
+    {
+        std::vector<uint32_t> pixels(kWidth * kHeight);
+        EXPECT_TRUE(ReadDibPixels(screenDC, bitmap, kWidth, kHeight, pixels.data()));
         return pixels;
     }
 
@@ -294,6 +303,58 @@ TEST_F(PixelPaths, BlurShowsWhatPixelCallsWouldShow)
     }
     DeleteObject(byRow);
     DeleteObject(byPixel);
+}
+
+// Turn squeezes its picture and Scale shrinks it with the platform's StretchBlt in the stretch
+// mode every DC starts with; the savers shrink in memory and draw the result with one call.
+// Every width from the full one down to nothing, at full height as Turn does, and every size
+// of Scale's shrinking, the height too; and Turn's back, mirrored one column at a time by the
+// platform and all at once in memory.
+TEST_F(PixelPaths, ShrinkingInMemoryShowsWhatStretchBltShows)
+{
+    std::vector<std::pair<int, int>> sizes;
+    for (int width = kWidth; width >= 0; --width)
+        sizes.push_back({width, kHeight});
+    for (int k = 0; k <= 20; ++k)
+        sizes.push_back({(40 - k) * kWidth / 40, (40 - k) * kHeight / 40});
+    sizes.push_back({1, 1});
+    sizes.push_back({kWidth, 1});
+    sizes.push_back({1, kHeight});
+
+    const std::vector<uint32_t> picture = ReadDibAtOnce(source);
+    std::vector<uint32_t> shrunk(kWidth * kHeight);
+    for (const auto& [w, h] : sizes) {
+        HBITMAP byStretch = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
+        HBITMAP inMemory = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
+        WithDCs(source, byStretch, [&](HDC sourceDC, HDC targetDC) {
+            PatBlt(targetDC, 0, 0, kWidth, kHeight, BLACKNESS);
+            StretchBlt(targetDC, 0, 0, w, h, sourceDC, 0, 0, kWidth, kHeight, SRCCOPY);
+        });
+        WithDCs(inMemory, inMemory, [&](HDC targetDC, HDC) {
+            PatBlt(targetDC, 0, 0, kWidth, kHeight, BLACKNESS);
+            AndShrink(picture.data(), kWidth, kHeight, shrunk.data(), w, w, h);
+            if (w > 0 && h > 0)
+                DrawPixels(targetDC, 0, 0, w, h, shrunk.data());
+        });
+        EXPECT_EQ(Pixels(inMemory), Pixels(byStretch)) << w << " x " << h;
+        DeleteObject(inMemory);
+        DeleteObject(byStretch);
+    }
+
+    HBITMAP byColumns = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
+    WithDCs(source, byColumns, [&](HDC sourceDC, HDC targetDC) {
+        for (int i = 0; i < kWidth; ++i)
+            BitBlt(targetDC, kWidth - i - 1, 0, 1, kHeight, sourceDC, i, 0, SRCCOPY);
+    });
+    std::vector<uint32_t> mirrored(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            mirrored[kWidth - 1 - x + kWidth * y] = picture[x + kWidth * y];
+    HBITMAP inMemory = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
+    WithDCs(inMemory, inMemory, [&](HDC targetDC, HDC) { DrawPixels(targetDC, 0, 0, kWidth, kHeight, mirrored.data()); });
+    EXPECT_EQ(Pixels(inMemory), Pixels(byColumns)) << "the mirror";
+    DeleteObject(inMemory);
+    DeleteObject(byColumns);
 }
 
 }  // namespace

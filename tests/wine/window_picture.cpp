@@ -1,5 +1,8 @@
 #include "window_picture.h"
 
+#include <cstdio>
+#include <string>
+
 std::map<uint32_t, int> Picture::ColourCounts() const
 {
     std::map<uint32_t, int> counts;
@@ -46,4 +49,63 @@ Picture CaptureDC(HDC dc, int width, int height)
     DeleteObject(bitmap);
     DeleteDC(memoryDC);
     return picture;
+}
+
+Picture CaptureBitmap(HBITMAP bitmap, int width, int height)
+{
+    HDC screenDC = GetDC(nullptr);
+    HDC memoryDC = CreateCompatibleDC(screenDC);
+    HGDIOBJ previousBitmap = SelectObject(memoryDC, bitmap);
+    Picture picture = CaptureDC(memoryDC, width, height);
+    SelectObject(memoryDC, previousBitmap);
+    DeleteDC(memoryDC);
+    ReleaseDC(nullptr, screenDC);
+    return picture;
+}
+
+Picture DesktopCorner(int width, int height)
+{
+    HBITMAP wallpaper = static_cast<HBITMAP>(
+        LoadImageA(nullptr, "C:\\wall.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!wallpaper) {
+        ADD_FAILURE() << "no wallpaper at C:\\wall.bmp";
+        return Picture();
+    }
+    const Picture corner = CaptureBitmap(wallpaper, width, height);
+    DeleteObject(wallpaper);
+
+    HWND desktop = GetDesktopWindow();
+    const DWORD start = GetTickCount();
+    for (;;) {
+        HDC desktopDC = GetDC(desktop);
+        const Picture shown = CaptureDC(desktopDC, width, height);
+        ReleaseDC(desktop, desktopDC);
+        if (shown.pixels == corner.pixels)
+            break;
+        if (GetTickCount() - start > 5000) {
+            ADD_FAILURE() << "the desktop does not show its wallpaper: " << SamePicture(shown, corner).message();
+            break;
+        }
+        Sleep(20);
+    }
+    return corner;
+}
+
+::testing::AssertionResult SamePicture(const Picture& shown, const Picture& expected)
+{
+    if (shown.width != expected.width || shown.height != expected.height)
+        return ::testing::AssertionFailure() << "a picture of " << shown.width << "x" << shown.height;
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            if (shown.At(x, y) != expected.At(x, y) && ++wrong <= 3) {
+                char line[96];
+                snprintf(line, sizeof line, " (%d, %d) shows %06x, not %06x;", x, y, shown.At(x, y), expected.At(x, y));
+                first += line;
+            }
+        }
+    if (wrong)
+        return ::testing::AssertionFailure() << wrong << " pixels differ:" << first;
+    return ::testing::AssertionSuccess();
 }

@@ -2,6 +2,8 @@
 // What a window shows, read back from its own device context.
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -22,3 +24,15 @@ Picture CaptureClient(HWND window);
 
 // The top-left WIDTH x HEIGHT of what DC shows.
 Picture CaptureDC(HDC dc, int width, int height);
+
+// What BITMAP, WIDTH x HEIGHT and selected into no DC, holds.
+Picture CaptureBitmap(HBITMAP bitmap, int width, int height);
+
+// The top-left WIDTH x HEIGHT of the desktop: the wallpaper the test runner gave it
+// (C:\wall.bmp, the desktop's size). Waits until the screen shows it there again, as windows
+// of earlier tests may have left it unpainted for a moment; a failure of the test if it never
+// does.
+Picture DesktopCorner(int width, int height);
+
+// Equal pictures, or how many pixels differ and the first few of them.
+::testing::AssertionResult SamePicture(const Picture& shown, const Picture& expected);

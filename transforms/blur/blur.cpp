@@ -59,7 +59,7 @@ static void BlurRow(HWND, HDC windowDC)
     }
 }
 
-static void RepaintBlur(HDC dc)
+static void RepaintBlur(HWND, HDC dc)
 {
     ShowBitmap(dc, DesktopSnapshot, width, height);
 }

@@ -1,6 +1,7 @@
 #include "desktop_snapshot.h"
 
-HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height)
+// The WIDTH x HEIGHT of the desktop from (LEFT, TOP) in a bitmap compatible with the window.
+static HBITMAP CopyOfDesktop(HDC windowDC, int left, int top, int width, int height)
 {
     HWND desktopWindow = GetDesktopWindow();
     HDC desktopDC = GetDC(desktopWindow);
@@ -8,12 +9,24 @@ HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height)
     HBITMAP snapshot = CreateCompatibleBitmap(windowDC, width, height);
     if (snapshot) {
         HGDIOBJ previousBitmap = SelectObject(memoryDC, snapshot);
-        BitBlt(memoryDC, 0, 0, width, height, desktopDC, 0, 0, SRCCOPY);
+        BitBlt(memoryDC, 0, 0, width, height, desktopDC, left, top, SRCCOPY);
         SelectObject(memoryDC, previousBitmap);
     }
     DeleteDC(memoryDC);
     ReleaseDC(desktopWindow, desktopDC);
     return snapshot;
+}
+
+HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height)
+{
+    return CopyOfDesktop(windowDC, 0, 0, width, height);
+}
+
+HBITMAP TakeScreenSnapshot(HWND window, HDC windowDC, int width, int height)
+{
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    return CopyOfDesktop(windowDC, origin.x, origin.y, width, height);
 }
 
 void ShowBitmap(HDC dc, HBITMAP bitmap, int width, int height)

@@ -7,6 +7,11 @@
 // WIDTH x HEIGHT of the desktop as it is now; NULL when no bitmap of that size can be made.
 HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height);
 
+// The same for what lies under WINDOW, read from the screen rather than from the window
+// itself: a window that has not painted yet reads as black on some platforms (Wine), and the
+// picture must be what the user saw.
+HBITMAP TakeScreenSnapshot(HWND window, HDC windowDC, int width, int height);
+
 // Copies BITMAP, WIDTH x HEIGHT, onto DC at (0, 0) in one piece; nothing without a bitmap.
 void ShowBitmap(HDC dc, HBITMAP bitmap, int width, int height);
 

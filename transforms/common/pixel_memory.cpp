@@ -41,10 +41,15 @@ static BITMAPINFO DibInfo(int32_t width, int32_t height)
     return info;
 }
 
-bool ReadPixels(HDC dc, HBITMAP bitmap, int32_t width, int32_t height, uint32_t* pixels)
+bool ReadDibPixels(HDC dc, HBITMAP bitmap, int32_t width, int32_t height, uint32_t* dibPixels)
 {
     BITMAPINFO info = DibInfo(width, -height);
-    if (GetDIBits(dc, bitmap, 0, height, pixels, &info, DIB_RGB_COLORS) != height)
+    return GetDIBits(dc, bitmap, 0, height, dibPixels, &info, DIB_RGB_COLORS) == height;
+}
+
+bool ReadPixels(HDC dc, HBITMAP bitmap, int32_t width, int32_t height, uint32_t* pixels)
+{
+    if (!ReadDibPixels(dc, bitmap, width, height, pixels))
         return false;
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     for (size_t i = 0; i < count; ++i)
@@ -60,4 +65,10 @@ void WritePixelRows(HDC dc, HBITMAP bitmap, int32_t height, int32_t top, int32_t
     for (int32_t row = 0; row < rows && top + row < height; ++row)
         SetDIBits(dc, bitmap, height - 1 - (top + row), 1, dibPixels + static_cast<size_t>(width) * row, &info,
                   DIB_RGB_COLORS);
+}
+
+void DrawPixels(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height, const uint32_t* dibPixels)
+{
+    BITMAPINFO info = DibInfo(width, -height);
+    SetDIBitsToDevice(dc, left, top, width, height, 0, 0, 0, height, dibPixels, &info, DIB_RGB_COLORS);
 }

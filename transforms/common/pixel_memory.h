@@ -16,6 +16,10 @@ void FreePixels(uint32_t*& pixels);
 // not be selected into a DC; DC gives the colour format. False when the platform refuses.
 bool ReadPixels(HDC dc, HBITMAP bitmap, int32_t width, int32_t height, uint32_t* pixels);
 
+// The same in the order of a 32-bit DIB (DibPixelOf), for pictures that go back to the screen
+// as they are.
+bool ReadDibPixels(HDC dc, HBITMAP bitmap, int32_t width, int32_t height, uint32_t* dibPixels);
+
 // A pixel in the order a 32-bit DIB keeps it: blue in the low byte.
 constexpr uint32_t DibPixelOf(uint32_t colour)
 {
@@ -27,3 +31,6 @@ constexpr uint32_t DibPixelOf(uint32_t colour)
 // must not be selected into a DC; DC gives the colour format.
 void WritePixelRows(HDC dc, HBITMAP bitmap, int32_t height, int32_t top, int32_t width, int32_t rows,
                     const uint32_t* dibPixels);
+
+// Draws WIDTH x HEIGHT DIB-order pixels onto DC at (LEFT, TOP) with one call, as SetPixel would.
+void DrawPixels(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height, const uint32_t* dibPixels);

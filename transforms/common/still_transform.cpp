@@ -54,7 +54,7 @@ static void MakeBand(HWND window, HDC windowDC)
     }
 }
 
-static void RepaintStill(HDC dc)
+static void RepaintStill(HWND, HDC dc)
 {
     ShowBitmap(dc, isShown ? resultBitmap : DesktopSnapshot, width, height);
 }

@@ -20,7 +20,7 @@ LRESULT TransformProc(const TransformEffect& effect, HWND window, UINT message, 
     case WM_ERASEBKGND:
         // Never the black class background: the window goes on showing its picture, which
         // until the first step is the screen as it was.
-        effect.repaint(reinterpret_cast<HDC>(wParam));
+        effect.repaint(window, reinterpret_cast<HDC>(wParam));
         ReleaseDC(window, windowDC);
         return 0;
     case WM_DESTROY:

@@ -12,7 +12,7 @@ struct TransformEffect {
     void (*step)(HWND window, HDC windowDC);
     // Puts on DC what the window is showing, for when the platform asks for it again: the
     // screen the user saw until the effect first draws.
-    void (*repaint)(HDC dc);
+    void (*repaint)(HWND window, HDC dc);
     void (*destroy)();  // frees whatever create made, also after a FALSE
 };
 

@@ -1,11 +1,12 @@
 #pragma once
-// What the tests shared by every desktop transform need to know of the one linked in: each
-// transform's test file defines kTransform.
+// What the tests shared by the transforms that make whole pictures from the desktop, a band of
+// rows per tick, need to know of the one linked in: each such transform's test file defines
+// kPictureTransform.
 #include <cstdint>
 
 #include "pixel_view.h"
 
-struct TransformUnderTest {
+struct PictureTransform {
     // What the window shows, pixel by pixel, once the effect has worked through the picture it
     // took: (x, y) of the result from the picture.
     PixelFunction shown;
@@ -16,4 +17,4 @@ struct TransformUnderTest {
     bool endless;
 };
 
-extern const TransformUnderTest kTransform;
+extern const PictureTransform kPictureTransform;

@@ -1,0 +1,121 @@
+// The platform's shrink done in memory: which source pixels fall on which destination pixel,
+// and that those falling together are ANDed.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shrink.h"
+
+namespace {
+
+struct RunCase {
+    int32_t sourceLength, destLength;
+    std::vector<int32_t> indices;  // where each source pixel falls; -1: left out
+};
+
+// As the platform shrinks, found pixel by pixel with StretchBlt.
+const RunCase kRuns[] = {
+    {7, 7, {0, 1, 2, 3, 4, 5, 6}},
+    {7, 6, {0, 1, 2, 2, 3, 4, 5}},
+    {7, 5, {0, 1, 1, 2, 3, 3, 4}},
+    {7, 4, {0, 0, 1, 1, 2, 3, 3}},
+    {7, 3, {0, 0, 1, 1, 1, 2, 2}},
+    {7, 2, {0, 0, 0, 0, 1, 1, 1}},
+    {7, 1, {0, 0, 0, 0, 0, 0, -1}},
+    {1, 1, {0}},
+    {16, 3, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}},
+    {16, 5, {0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4}},
+    {13, 9, {0, 1, 1, 2, 3, 3, 4, 5, 5, 6, 7, 7, 8}},
+};
+
+class ShrunkIndices : public testing::TestWithParam<RunCase> {};
+
+TEST_P(ShrunkIndices, FollowThePlatform)
+{
+    const RunCase& c = GetParam();
+    std::vector<int32_t> indices;
+    for (int32_t i = 0; i < c.sourceLength; ++i)
+        indices.push_back(ShrunkIndex(i, c.sourceLength, c.destLength));
+    EXPECT_EQ(indices, c.indices) << c.sourceLength << " to " << c.destLength;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ShrunkIndices, testing::ValuesIn(kRuns));
+
+// A run that shrinks to every length from its own down to one: each destination pixel takes at
+// least one source pixel, in order.
+TEST(ShrunkIndices, CoverEveryDestinationPixelInOrder)
+{
+    for (int32_t source : {1, 2, 3, 100, 1920}) {
+        for (int32_t dest = 1; dest <= source; ++dest) {
+            int32_t expected = 0;
+            for (int32_t i = 0; i < source; ++i) {
+                const int32_t j = ShrunkIndex(i, source, dest);
+                if (j == -1)
+                    continue;
+                ASSERT_TRUE(j == expected || j == expected + 1) << source << " to " << dest << ", pixel " << i;
+                expected = j;
+            }
+            ASSERT_EQ(expected, dest - 1) << source << " to " << dest;
+        }
+    }
+}
+
+TEST(AndShrink, TheSameSizeIsACopy)
+{
+    const std::vector<uint32_t> picture = {1, 2, 3, 4, 5, 6};
+    std::vector<uint32_t> out(6, 99);
+    AndShrink(picture.data(), 3, 2, out.data(), 3, 3, 2);
+    EXPECT_EQ(out, picture);
+}
+
+TEST(AndShrink, PixelsThatFallTogetherAreAnded)
+{
+    // 4 to 2 across, 2 to 1 down: each destination pixel takes a 2 x 2 block.
+    const std::vector<uint32_t> picture = {
+        0xF0, 0x3C, 0xFF, 0x0F,
+        0xF8, 0x7C, 0xF0, 0xFF,
+    };
+    std::vector<uint32_t> out(2, 99);
+    AndShrink(picture.data(), 4, 2, out.data(), 2, 2, 1);
+    // A shrink to one row leaves the last row out.
+    EXPECT_EQ(out, (std::vector<uint32_t>{0xF0 & 0x3C, 0xFF & 0x0F}));
+
+    // 3 to 2 down: the first two rows fall together.
+    std::vector<uint32_t> column(2, 99);
+    const std::vector<uint32_t> tall = {0xF0, 0x3C, 0x31};
+    AndShrink(tall.data(), 1, 3, column.data(), 1, 1, 2);
+    EXPECT_EQ(column, (std::vector<uint32_t>{0xF0 & 0x3C, 0x31}));
+}
+
+TEST(AndShrink, WritesOnlyTheDestinationRectangleOfItsStride)
+{
+    std::vector<uint32_t> picture(40 * 3);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<uint32_t>(i);
+    std::vector<uint32_t> out(50 * 3, 7);
+    AndShrink(picture.data(), 40, 3, out.data() + 5, 50, 39, 3);
+    for (int32_t y = 0; y < 3; ++y) {
+        for (int32_t x = 0; x < 50; ++x) {
+            const uint32_t pixel = out[x + 50 * y];
+            if (x < 5 || x >= 5 + 39)
+                EXPECT_EQ(pixel, 7u) << x << ", " << y;
+        }
+        // 40 to 39: one pair of neighbours shares a pixel, the others are copied.
+        int32_t shared = 0;
+        for (int32_t x = 0; x < 39; ++x)
+            shared += out[5 + x + 50 * y] != picture[x + shared + 40 * y];
+        EXPECT_LE(shared, 1);
+    }
+}
+
+TEST(AndShrink, AnEmptyDestinationIsLeftAlone)
+{
+    const std::vector<uint32_t> picture = {1, 2, 3, 4};
+    std::vector<uint32_t> out(4, 9);
+    AndShrink(picture.data(), 2, 2, out.data(), 2, 0, 2);
+    AndShrink(picture.data(), 2, 2, out.data(), 2, -1, 2);
+    AndShrink(picture.data(), 2, 2, out.data(), 2, 2, 0);
+    EXPECT_EQ(out, (std::vector<uint32_t>{9, 9, 9, 9}));
+}
+
+}  // namespace

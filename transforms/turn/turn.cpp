@@ -1,0 +1,112 @@
+// Turn: the picture under the window turning about the window's vertical centre line like a
+// card, its mirror image on the back, without end. Both sides are kept in memory; each frame is
+// made there a band of rows at a time, the picture squeezed as the platform's StretchBlt
+// squeezes it between two black bands, and each band drawn with one call while it is still in
+// the processor's cache.
+#include "desktop_snapshot.h"
+#include "effect.h"
+#include "pixel_memory.h"
+#include "shrink.h"
+#include "transform_proc.h"
+#include "turn_motion.h"
+
+// About half a megabyte of frame at a time.
+static const int32_t kBandPixels = 128 * 1024;
+
+static uint32_t* frontPixels;  // the card's front: the screen under the window at the start
+static uint32_t* backPixels;   // its back: the front mirrored left to right
+static uint32_t* bandPixels;   // a band of the frame on its way to the window
+static int32_t bandRows;
+static int32_t width;
+static int32_t height;
+static int32_t turnPosition;
+static TurnFrame shownFrame;  // what the window shows
+
+// The back from the same picture as the front: screen column i in column width - 1 - i.
+static void MirrorFront()
+{
+    for (int32_t y = 0; y < height; ++y) {
+        const uint32_t* front = frontPixels + static_cast<size_t>(width) * y;
+        uint32_t* back = backPixels + static_cast<size_t>(width) * y;
+        for (int32_t x = 0; x < width; ++x)
+            back[width - 1 - x] = front[x];
+    }
+}
+
+static BOOL CreateTurn(HWND window, HDC windowDC)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    width = client.right;
+    height = client.bottom;
+    turnPosition = 0;
+    shownFrame = {0, false};
+    bandRows = width > 0 && kBandPixels / width > 0 ? kBandPixels / width : 1;
+    frontPixels = AllocatePixels(width, height);
+    backPixels = AllocatePixels(width, height);
+    bandPixels = AllocatePixels(width, bandRows);
+    HBITMAP DesktopSnapshot = TakeScreenSnapshot(window, windowDC, width, height);
+    const BOOL isReady = frontPixels && backPixels && bandPixels && DesktopSnapshot &&
+                         ReadDibPixels(windowDC, DesktopSnapshot, width, height, frontPixels);
+    FreeBitmap(DesktopSnapshot);
+    if (!isReady) {
+        FreePixels(bandPixels);  // nothing to show: the steps and repaints leave the window be
+        return FALSE;
+    }
+    MirrorFront();
+    return TRUE;
+}
+
+// The frame on DC: in each band the left band of black, the picture squeezed between, then
+// the right band, which covers what the narrowest frame of an odd width leaves.
+static void DrawFrame(HDC dc, const TurnFrame& frame)
+{
+    if (!bandPixels)
+        return;
+    const uint32_t* picture = frame.mirrored ? backPixels : frontPixels;
+    const int32_t black = frame.inset < width ? frame.inset : width;
+    for (int32_t top = 0; top < height; top += bandRows) {
+        const int32_t rows = height - top < bandRows ? height - top : bandRows;
+        for (int32_t y = 0; y < rows; ++y) {
+            uint32_t* row = bandPixels + static_cast<size_t>(width) * y;
+            for (int32_t x = 0; x < black; ++x)
+                row[x] = 0;
+        }
+        AndShrink(picture + static_cast<size_t>(width) * top, width, rows, bandPixels + frame.inset, width,
+                  width - 2 * frame.inset, rows);
+        for (int32_t y = 0; y < rows; ++y) {
+            uint32_t* row = bandPixels + static_cast<size_t>(width) * y;
+            for (int32_t x = width - black; x < width; ++x)
+                row[x] = 0;
+        }
+        DrawPixels(dc, 0, top, width, rows, bandPixels);
+    }
+}
+
+static void TurnStep(HWND, HDC windowDC)
+{
+    shownFrame = TurnFrameAt(turnPosition, width);
+    DrawFrame(windowDC, shownFrame);
+    turnPosition = NextTurnPosition(turnPosition, shownFrame.inset, width);
+}
+
+// Until the first tick the window shows the front as it is.
+static void RepaintTurn(HWND, HDC dc)
+{
+    DrawFrame(dc, shownFrame);
+}
+
+static void DestroyTurn()
+{
+    FreePixels(frontPixels);
+    FreePixels(backPixels);
+    FreePixels(bandPixels);
+}
+
+// Up to 50 frames a second.
+static const TransformEffect kTurn = {20, CreateTurn, TurnStep, RepaintTurn, DestroyTurn};
+
+LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return TransformProc(kTurn, window, message, wParam, lParam);
+}
