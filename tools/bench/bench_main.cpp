@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -75,11 +76,20 @@ static void ReportCalls(int ticks)
                     total.milliseconds / ticks);
 }
 
-// BENCH_TICKS 0: one tick per row of the window, one whole picture of a row-by-row effect.
+// NAME from the environment, where tools/bench/run puts what it is asked for, or FALLBACK.
+static int Setting(const char* name, int fallback)
+{
+    char value[16];
+    const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+    return length > 0 && length < sizeof value ? std::atoi(value) : fallback;
+}
+
+// 0 ticks: one tick per row of the window, one whole picture of a row-by-row effect.
 static int TicksToMeasure(HWND window)
 {
-    if (BENCH_TICKS > 0)
-        return BENCH_TICKS;
+    const int ticks = Setting("BENCH_TICKS", BENCH_TICKS);
+    if (ticks > 0)
+        return ticks;
     RECT client;
     GetClientRect(window, &client);
     return client.bottom;
@@ -115,7 +125,7 @@ int main(int argc, char** argv)
         TimeCalls();
     Run warmUp;
     Run run;
-    if (!Measure(window, BENCH_WARMUP, warmUp))
+    if (!Measure(window, Setting("BENCH_WARMUP", BENCH_WARMUP), warmUp))
         return Fail("the saver window closed during the run: did input reach it?");
     ResetCallTotals();
     const int ticks = TicksToMeasure(window);
