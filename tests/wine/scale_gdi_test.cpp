@@ -15,19 +15,16 @@ namespace {
 constexpr int kWidth = 152;
 constexpr int kHeight = 107;
 
-// The picture shrunk to W x H by the platform, from a picture of the desktop it took itself.
-Picture PlatformShrink(int w, int h)
+// PICTURE shrunk to W x H by the platform.
+Picture PlatformShrink(const Picture& picture, int w, int h)
 {
-    HWND desktop = GetDesktopWindow();
-    HDC desktopDC = GetDC(desktop);
     HDC screenDC = GetDC(nullptr);
-    HBITMAP picture = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
+    HBITMAP source = BitmapOf(picture);
     HBITMAP shrunk = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
     HDC sourceDC = CreateCompatibleDC(screenDC);
     HDC targetDC = CreateCompatibleDC(screenDC);
-    HGDIOBJ previousSource = SelectObject(sourceDC, picture);
+    HGDIOBJ previousSource = SelectObject(sourceDC, source);
     HGDIOBJ previousTarget = SelectObject(targetDC, shrunk);
-    BitBlt(sourceDC, 0, 0, kWidth, kHeight, desktopDC, 0, 0, SRCCOPY);
     StretchBlt(targetDC, 0, 0, w, h, sourceDC, 0, 0, kWidth, kHeight, SRCCOPY);
     SelectObject(targetDC, previousTarget);
     SelectObject(sourceDC, previousSource);
@@ -35,9 +32,8 @@ Picture PlatformShrink(int w, int h)
     DeleteDC(sourceDC);
     Picture result = CaptureBitmap(shrunk, w, h);
     DeleteObject(shrunk);
-    DeleteObject(picture);
+    DeleteObject(source);
     ReleaseDC(nullptr, screenDC);
-    ReleaseDC(desktop, desktopDC);
     return result;
 }
 
@@ -73,13 +69,14 @@ Picture OnBlack(const Picture& picture, int x, int y, const Picture& shown, int 
 
 TEST(ScalePreview, ShrinksThenBouncesWithoutTrails)
 {
+    const Picture desktop = DesktopCorner(kWidth, kHeight);
     RunPreviewSaver(kWidth, kHeight, [&](HWND saver) {
         for (int k = 0; k < kShrinkTicks; ++k) {
             SendTicks(saver, 1);
-            const Picture shrunk = PlatformShrink(ShrunkSize(k, kWidth), ShrunkSize(k, kHeight));
+            const Picture shrunk = PlatformShrink(desktop, ShrunkSize(k, kWidth), ShrunkSize(k, kHeight));
             ASSERT_TRUE(SamePicture(CaptureClient(saver), OnBlack(shrunk, 0, 0))) << "shrinking tick " << k;
         }
-        const Picture half = PlatformShrink(kWidth / 2, kHeight / 2);
+        const Picture half = PlatformShrink(desktop, kWidth / 2, kHeight / 2);
         Bounce bounce = kBounceStart;
         Bounce last = bounce;
         int32_t maxX = 0, maxY = 0;

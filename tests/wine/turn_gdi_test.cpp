@@ -13,26 +13,25 @@ namespace {
 constexpr int kWidth = 113;
 constexpr int kHeight = 91;
 
-// The frames as the platform draws them, from pictures of the desktop it took itself.
+// The frames as the platform draws them from PICTURE, its back mirrored a column at a time.
 class PlatformTurn {
 public:
-    PlatformTurn()
+    explicit PlatformTurn(const Picture& picture)
     {
-        HWND desktop = GetDesktopWindow();
-        HDC desktopDC = GetDC(desktop);
         screenDC = GetDC(nullptr);
-        front = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
+        front = BitmapOf(picture);
         back = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
         frame = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
-        HDC dc = CreateCompatibleDC(screenDC);
-        HGDIOBJ previous = SelectObject(dc, front);
-        BitBlt(dc, 0, 0, kWidth, kHeight, desktopDC, 0, 0, SRCCOPY);
-        SelectObject(dc, back);
+        HDC frontDC = CreateCompatibleDC(screenDC);
+        HDC backDC = CreateCompatibleDC(screenDC);
+        HGDIOBJ previousFront = SelectObject(frontDC, front);
+        HGDIOBJ previousBack = SelectObject(backDC, back);
         for (int i = 0; i < kWidth; ++i)
-            BitBlt(dc, kWidth - i - 1, 0, 1, kHeight, desktopDC, i, 0, SRCCOPY);
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        ReleaseDC(desktop, desktopDC);
+            BitBlt(backDC, kWidth - i - 1, 0, 1, kHeight, frontDC, i, 0, SRCCOPY);
+        SelectObject(backDC, previousBack);
+        SelectObject(frontDC, previousFront);
+        DeleteDC(backDC);
+        DeleteDC(frontDC);
     }
     ~PlatformTurn()
     {
@@ -76,8 +75,8 @@ bool AllBlack(const Picture& picture)
 
 TEST(TurnPreview, EveryFrameOfATurnIsWhatThePlatformDraws)
 {
-    PlatformTurn platform;
     const Picture front = DesktopCorner(kWidth, kHeight);
+    PlatformTurn platform(front);
     RunPreviewSaver(kWidth, kHeight, [&](HWND saver) {
         int32_t position = 0;
         int blackFrames = 0;

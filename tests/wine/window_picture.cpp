@@ -51,6 +51,22 @@ Picture CaptureDC(HDC dc, int width, int height)
     return picture;
 }
 
+HBITMAP BitmapOf(const Picture& picture)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screenDC = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screenDC, picture.width, picture.height);
+    SetDIBits(screenDC, bitmap, 0, picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screenDC);
+    return bitmap;
+}
+
 Picture CaptureBitmap(HBITMAP bitmap, int width, int height)
 {
     HDC screenDC = GetDC(nullptr);

@@ -25,6 +25,9 @@ Picture CaptureClient(HWND window);
 // The top-left WIDTH x HEIGHT of what DC shows.
 Picture CaptureDC(HDC dc, int width, int height);
 
+// A bitmap in the screen's format that holds PICTURE; the caller deletes it.
+HBITMAP BitmapOf(const Picture& picture);
+
 // What BITMAP, WIDTH x HEIGHT and selected into no DC, holds.
 Picture CaptureBitmap(HBITMAP bitmap, int width, int height);
 
