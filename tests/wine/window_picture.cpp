@@ -11,6 +11,19 @@ std::map<uint32_t, int> Picture::ColourCounts() const
     return counts;
 }
 
+// A 32-bit DIB of the picture's size, rows from the top, 0xRRGGBB as Picture keeps them.
+static BITMAPINFO InfoOf(const Picture& picture)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 Picture CaptureClient(HWND window)
 {
     RECT client;
@@ -26,14 +39,7 @@ Picture CaptureDC(HDC dc, int width, int height)
     Picture picture;
     picture.width = width;
     picture.height = height;
-
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = InfoOf(picture);
 
     HDC memoryDC = CreateCompatibleDC(dc);
     void* bits = nullptr;
@@ -53,13 +59,7 @@ Picture CaptureDC(HDC dc, int width, int height)
 
 HBITMAP BitmapOf(const Picture& picture)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = InfoOf(picture);
     HDC screenDC = GetDC(nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(screenDC, picture.width, picture.height);
     SetDIBits(screenDC, bitmap, 0, picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS);
