@@ -122,6 +122,22 @@ TEST(TransformMemory, WithoutMemoryTicksDoNoHarmAndAKeyStillCloses)
     });
 }
 
+// Preview areas without rows or columns, as a settings page might give: ticks and repaints do
+// no harm and leave nothing behind.
+TEST(TransformWindow, AWindowWithoutRowsOrColumnsComesToNoHarm)
+{
+    gdi_count::Install();
+    for (const SIZE& size : {SIZE{kWidth, 0}, SIZE{0, kHeight}, SIZE{0, 0}}) {
+        gdi_count::Reset();
+        RunPreviewSaver(size.cx, size.cy, [](HWND saver) {
+            SendTicks(saver, 50);
+            RedrawWindow(saver, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            EXPECT_TRUE(IsWindow(saver));
+        });
+        EXPECT_TRUE(gdi_count::LeftNothingBehind()) << size.cx << " x " << size.cy;
+    }
+}
+
 // A preview area larger than a 32-bit program can hold the pictures of.
 TEST(TransformMemory, AWindowTooLargeForItsPicturesLeavesNothingBehind)
 {

@@ -52,7 +52,7 @@ static void RepaintBeamspot(HWND window, HDC eraseDC)
     HWND desktopWindow = GetDesktopWindow();
     HDC desktopDC = GetDC(desktopWindow);
     // Without a bitmap of the window's size there is no picture: the spot shows black.
-    DesktopSnapshot = CreateCompatibleBitmap(desktopDC, client.right, client.bottom);
+    DesktopSnapshot = CreatePictureBitmap(desktopDC, client.right, client.bottom);
     if (DesktopSnapshot) {
         snapshotDC = CreateCompatibleDC(desktopDC);
         previousBitmap = SelectObject(snapshotDC, DesktopSnapshot);

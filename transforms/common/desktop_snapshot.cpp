@@ -1,12 +1,17 @@
 #include "desktop_snapshot.h"
 
+HBITMAP CreatePictureBitmap(HDC dc, int width, int height)
+{
+    return width > 0 && height > 0 ? CreateCompatibleBitmap(dc, width, height) : nullptr;
+}
+
 // The WIDTH x HEIGHT of the desktop from (LEFT, TOP) in a bitmap compatible with the window.
 static HBITMAP CopyOfDesktop(HDC windowDC, int left, int top, int width, int height)
 {
     HWND desktopWindow = GetDesktopWindow();
     HDC desktopDC = GetDC(desktopWindow);
     HDC memoryDC = CreateCompatibleDC(windowDC);
-    HBITMAP snapshot = CreateCompatibleBitmap(windowDC, width, height);
+    HBITMAP snapshot = CreatePictureBitmap(windowDC, width, height);
     if (snapshot) {
         HGDIOBJ previousBitmap = SelectObject(memoryDC, snapshot);
         BitBlt(memoryDC, 0, 0, width, height, desktopDC, left, top, SRCCOPY);

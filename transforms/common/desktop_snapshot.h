@@ -3,6 +3,10 @@
 // the window.
 #include <windows.h>
 
+// A bitmap of WIDTH x HEIGHT compatible with DC, for a picture; NULL for an empty size, where
+// the platform hands out its stock 1 x 1 bitmap, which is not ours to delete.
+HBITMAP CreatePictureBitmap(HDC dc, int width, int height);
+
 // A bitmap compatible with the saver window's DC that holds, pixel for pixel, the top-left
 // WIDTH x HEIGHT of the desktop as it is now; NULL when no bitmap of that size can be made.
 HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height);

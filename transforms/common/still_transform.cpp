@@ -24,7 +24,7 @@ static BOOL CreateStill(HWND window, HDC windowDC)
     width = client.right;
     height = client.bottom;
     DesktopSnapshot = TakeDesktopSnapshot(windowDC, width, height);
-    resultBitmap = CreateCompatibleBitmap(windowDC, width, height);
+    resultBitmap = CreatePictureBitmap(windowDC, width, height);
     snapshotPixels = AllocatePixels(width, height);
     bandPixels = AllocatePixels(width, stillTransform.bandRows);
     isReady = DesktopSnapshot && resultBitmap && snapshotPixels && bandPixels &&

@@ -22,7 +22,7 @@ static BOOL CreateScroll(HWND window, HDC windowDC)
     DesktopSnapshot = TakeScreenSnapshot(window, windowDC, width, height);
     motion = kScrollStart;
     shownOffset = 0;
-    return DesktopSnapshot != nullptr;
+    return DesktopSnapshot != nullptr && height > 0;
 }
 
 // The picture on DC with its top row at OFFSET: two copies that cover every row once.
@@ -40,6 +40,9 @@ static void DrawPictureAt(HDC dc, int32_t offset)
 
 static void ScrollStep(HWND, HDC windowDC)
 {
+    // The offsets are remainders of the height: a window without rows has nothing to scroll.
+    if (height <= 0)
+        return;
     DrawPictureAt(windowDC, motion.offset);
     shownOffset = motion.offset;
     motion = NextScroll(motion, height);
