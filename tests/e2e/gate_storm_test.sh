@@ -70,6 +70,15 @@ expect_saver_undisturbed() {  # WHEN
     "place, topmost and foreground of the saver $1"
 }
 
+# The snow goes on falling: the screen changes within a second.
+expect_animating() {  # WHEN
+  local before="$E2E_WORK/gate-storm-before.ppm" after="$E2E_WORK/gate-storm-after.ppm"
+  grab_picture "$before"
+  sleep 0.5
+  grab_picture "$after"
+  ! same_picture "$before" "$after" || fail "the saver stopped drawing $1"
+}
+
 # Until STOP exists, reads the pointer as the X server shows it, together with what the prompt
 # was doing just before and just after: "MS PROMPT-UP CHECKS-ENDED OPAQUE PROMPT-UP CHECKS-ENDED".
 sample_cursor() {  # STOP
@@ -135,6 +144,7 @@ test_a_storm_never_gets_past_a_refusing_prompt() {
   expect_eq "$(cat "$posted")" "posted 400" "closes and system commands posted during the check"
   sleep 1  # all of it delivered while the prompt is still up
   expect_eq "$(asks)" 1 "asks while the check is held"
+  expect_animating "behind the prompt"
   rm "$FOLDER/password-prompt-up.txt"
   wait_for_checks 1
   sleep 0.5
@@ -160,6 +170,7 @@ test_a_storm_never_gets_past_a_refusing_prompt() {
   touch "$samples.stop"
   wait $sampler
   expect_saver_undisturbed "after the storm"
+  expect_animating "after the storm"
 
   wait_for_checks "$(asks)"
   local spans
