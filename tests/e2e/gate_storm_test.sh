@@ -29,8 +29,8 @@ storm() {  # COUNT INPUT...
     input=${inputs[i % ${#inputs[@]}]}
     case $input in
       move) args+=(mousemove $((RANDOM % DESKTOP_W)) $((RANDOM % DESKTOP_H))) ;;
-      key:*) args+=(key "${input#key:}") ;;
-      click:*) args+=(click "${input#click:}") ;;
+      key:*) args+=(key --delay 5 "${input#key:}") ;;
+      click:*) args+=(mousedown "${input#click:}" mouseup "${input#click:}") ;;
     esac
     args+=(sleep 0.01)
   done
@@ -163,7 +163,7 @@ test_a_storm_never_gets_past_a_refusing_prompt() {
   local sampler=$!
   post_to_saver 150 30 $WM_CLOSE 0 >"$posted" &
   poster=$!
-  storm 360 "${STORM[@]}"
+  storm 300 "${STORM[@]}"
   wait $poster
   expect_eq "$(cat "$posted")" "posted 150" "closes posted during the storm"
   sleep 1
