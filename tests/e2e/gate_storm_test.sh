@@ -17,6 +17,8 @@ post_to_saver() {  # COUNT GAP-MS MESSAGE WPARAM [MESSAGE WPARAM...]
 }
 
 # The commands the shell swallows full screen: the task switcher's and the screen saver's own.
+# Wine's default handling does nothing with them, so from outside only their harm shows (an
+# ask, a close, the saver leaving the foreground); shell_routing_test sees the swallowing.
 SYSTEM_COMMANDS=($WM_SYSCOMMAND $SC_NEXTWINDOW $WM_SYSCOMMAND $SC_PREVWINDOW $WM_SYSCOMMAND $SC_SCREENSAVE)
 
 # COUNT inputs, 10 ms apart, taking turns from INPUT...: "move" (anywhere on the desktop),
@@ -82,7 +84,7 @@ expect_animating() {  # WHEN
 # Until STOP exists, reads the pointer as the X server shows it, together with what the prompt
 # was doing just before and just after: "MS PROMPT-UP CHECKS-ENDED OPAQUE PROMPT-UP CHECKS-ENDED".
 sample_cursor() {  # STOP
-  local up=$FOLDER/password-prompt-up.txt before after
+  local up=$FOLDER/password-prompt-up.txt before after opaque
   while [ ! -e "$1" ]; do
     before="$([ -e "$up" ] && echo 1 || echo 0) $(checks)"
     opaque=$("$HOST_TOOLS/cursor_probe" | sed 's/.*opaque=//')
@@ -148,8 +150,8 @@ test_a_storm_never_gets_past_a_refusing_prompt() {
   rm "$FOLDER/password-prompt-up.txt"
   wait_for_checks 1
   sleep 0.5
-  local start end nested during inputs answer
-  read -r start end nested during inputs answer <"$FOLDER/password-checks.txt"
+  local nested during inputs answer
+  read -r _ _ nested during inputs answer <"$FOLDER/password-checks.txt"
   expect_eq "$(asks) $nested $during $answer" "1 0 100 refuse" "asks, nesting, closes during the check, answer"
   [ "$inputs" -gt 0 ] || fail "no input reached the saver while the check was held"
   expect_saver_undisturbed "after the held check"
