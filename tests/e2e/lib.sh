@@ -87,6 +87,8 @@ REG
 # as "???????" on a Western code page.
 JAPANESE_LOCALE=ja_JP.UTF-8
 use_japanese_system() {  # for the Wine programs this shell starts from now on
+  locale -a 2>/dev/null | grep -ix "${JAPANESE_LOCALE/UTF-8/utf8}" >/dev/null ||
+    fail "this machine has no locale $JAPANESE_LOCALE (tools/ensure-tools makes it)"
   unset LC_ALL
   export LC_CTYPE=$JAPANESE_LOCALE
 }
