@@ -93,6 +93,9 @@ use_japanese_system() {  # for the Wine programs this shell starts from now on
   export LC_CTYPE=$JAPANESE_LOCALE
 }
 
+# Only what shows an About box runs so, not every test: on code page 932 a byte of 0x81 to
+# 0x9F or 0xE0 to 0xFC opens a two-byte character and takes the next byte with it, a space
+# too, so the command lines that tests give byte for byte would say other things.
 on_japanese_system() {  # COMMAND...
   (
     use_japanese_system
@@ -103,7 +106,10 @@ on_japanese_system() {  # COMMAND...
 # Unicode, so that names and texts outside ASCII arrive as they are written here.
 import_registry() {  # a .reg body on standard input
   local file="$WINEPREFIX/drive_c/import.reg"
-  { printf '\xff\xfe'; { echo "Windows Registry Editor Version 5.00"; echo; cat; } | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE; } >"$file"
+  {
+    printf '\xff\xfe'
+    { echo "Windows Registry Editor Version 5.00"; echo; cat; } | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE
+  } >"$file"
   wine regedit /S 'C:\import.reg' >/dev/null 2>&1
   wineserver -w || true
 }
