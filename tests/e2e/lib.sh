@@ -63,11 +63,53 @@ make_prefix() {
 [HKEY_CURRENT_USER\Software\Wine\Explorer]
 "Desktop"="Default"
 REG
+  japanese_dialog_font
 }
 
+# The About boxes ask for a Japanese face that Wine does not have; in its place Wine would
+# take a wider font, and the texts would no longer fit the controls they were laid out for.
+# Ume P Gothic has that face's widths (IPA P Gothic's Latin letters are a few pixels wider
+# a line, too many for the tightest lines).
+JAPANESE_DIALOG_FONT="Ume P Gothic"
+japanese_dialog_font() {
+  local face
+  face=$(sed -nE 's/^FONT +[0-9]+, *"(.*)"\r?$/\1/p' "$E2E_ROOT/shell/saver_resources.rc")
+  [ -n "$face" ] || fail "no dialog face in shell/saver_resources.rc"
+  import_registry <<REG
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"$face"="$JAPANESE_DIALOG_FONT"
+REG
+}
+
+# A Japanese Windows converts the text of the ANSI calls with code page 932, and so does Wine
+# for a program whose LC_CTYPE is Japanese (a setting of the prefix's registry does not do
+# it). The About boxes' captions pass through such a call: Railpane's, in katakana, comes out
+# as "???????" on a Western code page.
+JAPANESE_LOCALE=ja_JP.UTF-8
+use_japanese_system() {  # for the Wine programs this shell starts from now on
+  locale -a 2>/dev/null | grep -ix "${JAPANESE_LOCALE/UTF-8/utf8}" >/dev/null ||
+    fail "this machine has no locale $JAPANESE_LOCALE (tools/ensure-tools makes it)"
+  unset LC_ALL
+  export LC_CTYPE=$JAPANESE_LOCALE
+}
+
+# Only what shows an About box runs so, not every test: on code page 932 a byte of 0x81 to
+# 0x9F or 0xE0 to 0xFC opens a two-byte character and takes the next byte with it, a space
+# too, so the command lines that tests give byte for byte would say other things.
+on_japanese_system() {  # COMMAND...
+  (
+    use_japanese_system
+    "$@"
+  )
+}
+
+# Unicode, so that names and texts outside ASCII arrive as they are written here.
 import_registry() {  # a .reg body on standard input
   local file="$WINEPREFIX/drive_c/import.reg"
-  { echo "REGEDIT4"; echo; cat; } >"$file"
+  {
+    printf '\xff\xfe'
+    { echo "Windows Registry Editor Version 5.00"; echo; cat; } | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE
+  } >"$file"
   wine regedit /S 'C:\import.reg' >/dev/null 2>&1
   wineserver -w || true
 }
@@ -176,6 +218,11 @@ saver_title() {  # NAME
 # saver_exit_code.
 start_saver() {  # NAME ARGS...
   keep_exit_code_of saver_status "$@"
+}
+
+# As start_saver, on the Japanese system the savers are made for: for their About boxes.
+start_saver_on_japanese_system() {  # NAME ARGS...
+  keep_exit_code_of on_japanese_system saver_status "$@"
 }
 
 saver_status() {  # NAME ARGS...: runs the saver to its end and prints its exit code
