@@ -1,6 +1,7 @@
 # The package as a Windows user meets it: the zip with the savers and a text to read, and the
-# installer run silently, its savers where 32-bit programs look for them, then uninstalled
-# without a trace. The package is made from the savers under test (tools/package/build).
+# installer run silently on 64-bit and on 32-bit Windows, its savers where 32-bit programs look
+# for them, then uninstalled without a trace. The package is made from the savers under test
+# (tools/package/build).
 
 # Makes the package into the work folder; sets ZIP and SETUP.
 make_package() {
@@ -59,27 +60,30 @@ entry_value() {  # NAME: from uninstall_entry's output on standard input
   sed -nE "s/^    $1    REG_[A-Z]+    (.*)$/\1/p"
 }
 
-# What a 32-bit program finds in the system folder it is given (System32, which a 64-bit
-# Windows shows it as SysWOW64).
-savers_seen_by_32_bit_programs() {
-  wine 'C:\windows\syswow64\cmd.exe' /c 'dir /b %SystemRoot%\system32\*.scr' 2>/dev/null | tr -d '\r' | sort
+# What a 32-bit program finds in its system folder, System32 as it names it; FOLDER is where
+# that folder really is: SysWOW64 on 64-bit Windows, System32 itself on 32-bit Windows.
+savers_seen_by_32_bit_programs() {  # FOLDER
+  wine "C:\\windows\\$1\\cmd.exe" /c 'dir /b %SystemRoot%\system32\*.scr' 2>/dev/null | tr -d '\r' | sort
 }
 
-test_installer_puts_the_savers_where_32_bit_programs_look_and_uninstalls_cleanly() {
-  make_package
-  [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] || fail "the test prefix is not a 64-bit one"
-  local before="$E2E_WORK/package/before.txt" after="$E2E_WORK/package/after.txt" name expected
+# Installs the package silently, finds the savers in FOLDER (the 32-bit programs' system
+# folder under C:\windows) and the installer's entry, uninstalls as the list of installed
+# programs does, and finds the prefix as it was.
+install_and_uninstall() {  # FOLDER
+  local folder=$1 before="$E2E_WORK/package/before.txt" after="$E2E_WORK/package/after.txt" name expected
   expected=$(saver_list | awk '{ print $1 ".scr" }' | sort)
-  expect_eq "$(savers_seen_by_32_bit_programs)" "" "savers before installing"
+  expect_eq "$(savers_seen_by_32_bit_programs "$folder")" "" "savers before installing"
   expect_eq "$(uninstall_entry)" "" "the uninstaller's entry before installing"
   prefix_state "$before"
 
   wine "$SETUP" /S >/dev/null 2>&1 || fail "the installer failed"
   wineserver -w
-  expect_eq "$(savers_seen_by_32_bit_programs)" "$expected" "savers a 32-bit program sees in its system folder"
+  expect_eq "$(savers_seen_by_32_bit_programs "$folder")" "$expected" \
+    "savers a 32-bit program sees in its system folder"
   while read -r name _; do
-    cmp -s "$WINEPREFIX/drive_c/windows/syswow64/$name.scr" "$DIST/$name.scr" || fail "$name.scr is not the one built"
-    [ -e "$WINEPREFIX/drive_c/windows/system32/$name.scr" ] && fail "$name.scr is among the 64-bit programs"
+    cmp -s "$WINEPREFIX/drive_c/windows/$folder/$name.scr" "$DIST/$name.scr" || fail "$name.scr is not the one built"
+    [ "$folder" != system32 ] && [ -e "$WINEPREFIX/drive_c/windows/system32/$name.scr" ] &&
+      fail "$name.scr is among the 64-bit programs"
   done < <(saver_list)
 
   local entry
@@ -94,12 +98,28 @@ test_installer_puts_the_savers_where_32_bit_programs_look_and_uninstalls_cleanly
   uninstaller=${uninstaller%\" /S}
   expect_eq "$(entry_value UninstallString <<<"$entry")" "\"$uninstaller\"" "the uninstaller"
 
-  # As the list of installed programs runs it; it finishes from a copy of itself.
+  # It finishes from a copy of itself, which the wait includes.
   wine "$uninstaller" /S >/dev/null 2>&1 || fail "the uninstaller failed"
   wineserver -w
-  expect_eq "$(savers_seen_by_32_bit_programs)" "" "savers after uninstalling"
+  expect_eq "$(savers_seen_by_32_bit_programs "$folder")" "" "savers after uninstalling"
   expect_eq "$(uninstall_entry)" "" "the uninstaller's entry after uninstalling"
   prefix_state "$after"
   diff "$before" "$after" >"$E2E_WORK/package/changes.txt" ||
     fail "installing and uninstalling changed the prefix: $(head -n 20 "$E2E_WORK/package/changes.txt")"
+}
+
+test_installer_on_64_bit_windows_uses_syswow64_and_uninstalls_cleanly() {
+  make_package
+  [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] || fail "the test prefix is not a 64-bit one"
+  install_and_uninstall syswow64
+}
+
+# A prefix of its own, made for the test: the runner's is a 64-bit one.
+test_installer_on_32_bit_windows_uses_system32_and_uninstalls_cleanly() {
+  make_package
+  export WINEPREFIX="$E2E_WORK/prefix32"
+  trap 'wineserver -k 2>/dev/null || true' EXIT
+  WINEARCH=win32 make_prefix
+  [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] && fail "the prefix is not a 32-bit one"
+  install_and_uninstall system32
 }
