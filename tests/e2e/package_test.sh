@@ -36,8 +36,9 @@ test_zip_holds_the_savers_and_a_text_for_windows_users() {
 }
 
 # The prefix's files and registry as a comparison sees them: the files without the temporary
-# folders, the registry without the times Wine stamps on its keys and without the date it
-# gives its display driver whenever a program starts.
+# folders (the uninstaller runs from a copy of itself in the user's, and leaves the copy's
+# empty folder there), the registry without the times Wine stamps on its keys and without the
+# date it gives its display driver whenever a program starts.
 prefix_state() {  # FILE
   wineserver -w
   {
