@@ -44,6 +44,8 @@ function(add_saver name)
     target_link_libraries(${lower}_effect PUBLIC ${lower}_logic saver_shell ${common_effect})
 
     add_executable(${name} WIN32 ${SAVER_RESOURCES} ${CMAKE_SOURCE_DIR}/shell/entry.cpp)
+    # The resource compiler takes the manifest in by name, which make's scan does not see.
+    set_property(SOURCE ${SAVER_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/shell/saver.manifest)
     target_link_libraries(${name} PRIVATE ${lower}_effect)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/shell ${CMAKE_CURRENT_SOURCE_DIR})
     set_target_properties(${name} PROPERTIES

@@ -1,7 +1,8 @@
 // Reads each built saver's resources back (the MinGW resource compiler writes them out as
 // .rc text) and compares them with what every saver must carry: the About box template laid
 // out as the saver's own resource table says, one 32 x 32 16-colour icon, and the version
-// block, all in Japanese (0x0411). The savers and their tables come from the list.
+// block, all in Japanese (0x0411), and the manifest that declares the saver aware of the
+// screen's DPI. The savers and their tables come from the list.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -183,6 +184,70 @@ std::string Find(const std::string& text, const std::string& pattern)
     return std::regex_search(text, match, re) ? match[1].str() : std::string("(missing)");
 }
 
+// The resource compiler writes a manifest as lines of "..." text, quotes doubled.
+std::string DecodeRcLines(const std::string& block)
+{
+    std::string text;
+    std::regex line(R"re(\n\s*"((?:[^"]|"")*)")re");
+    for (std::sregex_iterator it(block.begin(), block.end(), line), last; it != last; ++it) {
+        const std::string part = (*it)[1].str();
+        for (size_t i = 0; i < part.size(); ++i) {
+            if (part[i] == '"') {
+                ++i;  // the second of a doubled quote
+                text += '"';
+            } else if (part[i] == '\\' && i + 1 < part.size()) {
+                char escaped = part[++i];
+                text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;
+            } else {
+                text += part[i];
+            }
+        }
+    }
+    return text;
+}
+
+// The elements of an XML text in document order, "name attributes" each, the text of each
+// element that holds nothing but text, and what makes the text ill-formed, if anything:
+// Windows refuses to start a program whose manifest is.
+struct XmlReading {
+    std::vector<std::string> elements;
+    std::map<std::string, std::string> texts;
+    std::string problem;
+};
+
+XmlReading ReadXml(const std::string& xml)
+{
+    XmlReading read;
+    std::vector<std::string> open;
+    std::regex tag(R"re(<(/?)([A-Za-z][\w:.-]*)((?:\s+[\w:.-]+="[^"]*")*)\s*(/?)>)re");
+    std::string::const_iterator from = xml.begin();
+    if (xml.compare(0, 5, "<?xml") == 0)
+        from += static_cast<long>(xml.find("?>") + 2);
+    std::string::const_iterator lastTagEnd = from;
+    for (std::sregex_iterator it(from, xml.end(), tag), last; it != last; ++it) {
+        const std::smatch& m = *it;
+        std::string name = m[2].str();
+        std::string before(lastTagEnd, m[0].first);
+        if (m[1].length() > 0) {
+            if (open.empty() || open.back() != name) {
+                read.problem = "</" + name + "> closes nothing open";
+                return read;
+            }
+            if (std::regex_search(before, std::regex(R"re(\S)re")))
+                read.texts[name] = before;
+            open.pop_back();
+        } else {
+            read.elements.push_back(name + std::regex_replace(m[3].str(), std::regex(R"re(\s+)re"), " "));
+            if (m[4].length() == 0)
+                open.push_back(name);
+        }
+        lastTagEnd = m[0].second;
+    }
+    if (!open.empty())
+        read.problem = "<" + open.back() + "> is never closed";
+    return read;
+}
+
 std::string ControlLine(const std::string& textPart, int id, const char* cls, unsigned style, const Place& p)
 {
     char line[256];
@@ -278,6 +343,32 @@ TEST_P(SaverResourcesTest, VersionBlockIsOneOneZeroOneInJapanese)
     };
     for (const auto& [key, value] : strings)
         EXPECT_EQ(Find(rc, std::string("VALUE \"") + key + R"re(", "([^"]*)")re"), value) << key;
+}
+
+// With display scaling, a program that does not declare itself DPI-aware is drawn at a virtual
+// resolution and stretched, and its screen captures come back scaled down. System-aware is
+// enough: a saver covers the primary screen. Nothing else may be declared, or the saver would
+// change in other ways (a newer look of the About box's button, another way of being run).
+TEST_P(SaverResourcesTest, ManifestDeclaresDpiAwarenessAndNothingElse)
+{
+    std::regex manifests(R"re(\n\d+ 24 /\* RT_MANIFEST \*/)re");
+    EXPECT_EQ(std::distance(std::sregex_iterator(rc.begin(), rc.end(), manifests), std::sregex_iterator()), 1);
+    size_t at = rc.find("\n1 24 /* RT_MANIFEST */");
+    ASSERT_NE(at, std::string::npos) << "no manifest under id 1, the one the platform reads when the program starts";
+    std::string manifest = DecodeRcLines(rc.substr(at, rc.find("\nEND", at) - at));
+
+    EXPECT_EQ(manifest.compare(0, 5, "<?xml"), 0) << manifest;
+    XmlReading xml = ReadXml(manifest);
+    ASSERT_EQ(xml.problem, "") << manifest;
+    const std::vector<std::string> expected = {
+        R"(assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0" )"
+        R"(xmlns:asmv3="urn:schemas-microsoft-com:asm.v3")",
+        "asmv3:application",
+        R"(asmv3:windowsSettings xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings")",
+        "dpiAware",
+    };
+    EXPECT_EQ(xml.elements, expected);
+    EXPECT_EQ(xml.texts["dpiAware"], "true");
 }
 
 INSTANTIATE_TEST_SUITE_P(Savers, SaverResourcesTest, testing::ValuesIn(Savers()),

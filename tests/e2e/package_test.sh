@@ -1,0 +1,126 @@
+# The package as a Windows user meets it: the zip with the savers and a text to read, and the
+# installer run silently on 64-bit and on 32-bit Windows, its savers where 32-bit programs look
+# for them, then uninstalled without a trace. The package is made from the savers under test
+# (tools/package/build).
+
+# Makes the package into the work folder; sets ZIP and SETUP.
+make_package() {
+  local dir="$E2E_WORK/package" made
+  rm -rf "$dir"
+  made=$("$E2E_ROOT/tools/package/build" "$dir" "$DIST") || fail "the package does not build"
+  ZIP=$(grep -- '-win32\.zip$' <<<"$made")
+  SETUP=$(grep -- '-setup\.exe$' <<<"$made")
+  local version
+  version=$(sed -nE 's/^#define SAVER_VERSION +//p' "$E2E_ROOT/shell/version.h" | tr -d ' ' | tr , .)
+  expect_eq "$(basename "$ZIP") $(basename "$SETUP")" "savers-$version-win32.zip savers-$version-setup.exe" \
+    "the package's files"
+}
+
+test_zip_holds_the_savers_and_a_text_for_windows_users() {
+  make_package
+  local expected name
+  expected=$( (echo README.txt; saver_list | awk '{ print $1 ".scr" }') | sort)
+  expect_eq "$(unzip -Z1 "$ZIP" | sort)" "$expected" "what the zip holds"
+  while read -r name _; do
+    unzip -p "$ZIP" "$name.scr" | cmp -s - "$DIST/$name.scr" || fail "$name.scr in the zip is not the one built"
+  done < <(saver_list)
+
+  local text="$E2E_WORK/package/README.txt"
+  unzip -p "$ZIP" README.txt >"$text"
+  # Notepad before Windows 10 shows a text with bare line feeds as one long line.
+  expect_eq "$(grep -c $'\r$' "$text")" "$(wc -l <"$text")" "lines of README.txt ending in CR LF"
+  grep -q '@' "$text" && fail "README.txt keeps a placeholder: $(grep '@' "$text")"
+  while read -r name _; do
+    grep -q "^$name\.scr " "$text" || fail "README.txt has no line for $name"
+  done < <(saver_list)
+}
+
+# The prefix's files and registry as a comparison sees them: the files without the temporary
+# folders (the uninstaller runs from a copy of itself in the user's, and leaves the copy's
+# empty folder there), the registry without the times Wine stamps on its keys and without the
+# date it gives its display driver whenever a program starts.
+prefix_state() {  # FILE
+  wineserver -w
+  {
+    (cd "$WINEPREFIX/drive_c" && find . -path ./users/\*/Temp -prune -o -path ./windows/temp -prune -o \
+      -printf '%p %s\n' | sort)
+    sed -E -e '/^#time=/d' -e 's/^(\[.*\]) [0-9]+$/\1/' -e '/^"DriverDateData"=/d' "$WINEPREFIX"/*.reg
+  } >"$1"
+}
+
+# The installer's entry in the list of installed programs, in the registry as a 32-bit
+# program sees it; nothing when there is none.
+uninstall_entry() {
+  local entry
+  entry=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Savers' /reg:32 2>/dev/null) ||
+    return 0
+  tr -d '\r' <<<"$entry"
+}
+
+entry_value() {  # NAME: from uninstall_entry's output on standard input
+  sed -nE "s/^    $1    REG_[A-Z]+    (.*)$/\1/p"
+}
+
+# What a 32-bit program finds in its system folder, System32 as it names it; FOLDER is where
+# that folder really is: SysWOW64 on 64-bit Windows, System32 itself on 32-bit Windows.
+savers_seen_by_32_bit_programs() {  # FOLDER
+  wine "C:\\windows\\$1\\cmd.exe" /c 'dir /b %SystemRoot%\system32\*.scr' 2>/dev/null | tr -d '\r' | sort
+}
+
+# Installs the package silently, finds the savers in FOLDER (the 32-bit programs' system
+# folder under C:\windows) and the installer's entry, uninstalls as the list of installed
+# programs does, and finds the prefix as it was.
+install_and_uninstall() {  # FOLDER
+  local folder=$1 before="$E2E_WORK/package/before.txt" after="$E2E_WORK/package/after.txt" name expected
+  expected=$(saver_list | awk '{ print $1 ".scr" }' | sort)
+  expect_eq "$(savers_seen_by_32_bit_programs "$folder")" "" "savers before installing"
+  expect_eq "$(uninstall_entry)" "" "the uninstaller's entry before installing"
+  prefix_state "$before"
+
+  wine "$SETUP" /S >/dev/null 2>&1 || fail "the installer failed"
+  wineserver -w
+  expect_eq "$(savers_seen_by_32_bit_programs "$folder")" "$expected" \
+    "savers a 32-bit program sees in its system folder"
+  while read -r name _; do
+    cmp -s "$WINEPREFIX/drive_c/windows/$folder/$name.scr" "$DIST/$name.scr" || fail "$name.scr is not the one built"
+    [ "$folder" != system32 ] && [ -e "$WINEPREFIX/drive_c/windows/system32/$name.scr" ] &&
+      fail "$name.scr is among the 64-bit programs"
+  done < <(saver_list)
+
+  local entry
+  entry=$(uninstall_entry)
+  expect_eq "$(entry_value DisplayName <<<"$entry")" Savers "the name in the list of installed programs"
+  expect_eq "$(entry_value DisplayVersion <<<"$entry")" "$(basename "$SETUP" -setup.exe | sed 's/^savers-//')" \
+    "the version in the list of installed programs"
+  local quiet
+  quiet=$(entry_value QuietUninstallString <<<"$entry")
+  [[ "$quiet" == '"'*'\Uninstall.exe" /S' ]] || fail "no silent uninstaller registered: '$quiet'"
+  local uninstaller=${quiet#\"}
+  uninstaller=${uninstaller%\" /S}
+  expect_eq "$(entry_value UninstallString <<<"$entry")" "\"$uninstaller\"" "the uninstaller"
+
+  # It finishes from a copy of itself, which the wait includes.
+  wine "$uninstaller" /S >/dev/null 2>&1 || fail "the uninstaller failed"
+  wineserver -w
+  expect_eq "$(savers_seen_by_32_bit_programs "$folder")" "" "savers after uninstalling"
+  expect_eq "$(uninstall_entry)" "" "the uninstaller's entry after uninstalling"
+  prefix_state "$after"
+  diff "$before" "$after" >"$E2E_WORK/package/changes.txt" ||
+    fail "installing and uninstalling changed the prefix: $(head -n 20 "$E2E_WORK/package/changes.txt")"
+}
+
+test_installer_on_64_bit_windows_uses_syswow64_and_uninstalls_cleanly() {
+  make_package
+  [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] || fail "the test prefix is not a 64-bit one"
+  install_and_uninstall syswow64
+}
+
+# A prefix of its own, made for the test: the runner's is a 64-bit one.
+test_installer_on_32_bit_windows_uses_system32_and_uninstalls_cleanly() {
+  make_package
+  export WINEPREFIX="$E2E_WORK/prefix32"
+  trap 'wineserver -k 2>/dev/null || true' EXIT
+  WINEARCH=win32 make_prefix
+  [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] && fail "the prefix is not a 32-bit one"
+  install_and_uninstall system32
+}
