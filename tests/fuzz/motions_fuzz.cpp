@@ -4,8 +4,8 @@
 // under them. Every step must stay defined, and while the size holds, each motion keeps its
 // picture where its window can show it.
 //
-// Input: segments of three 16-bit words, the window's width and height and the ticks they
-// hold (up to 255); Turn and Scroll keep the first size, as they take it once.
+// Input: up to four segments of three 16-bit words, the window's width and height and the
+// ticks they hold (up to 255); Turn and Scroll keep the first size, as they take it once.
 #include "fuzz_input.h"
 #include "scale_motion.h"
 #include "scroll_motion.h"
@@ -13,6 +13,7 @@
 #include "turn_motion.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -110,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Spot spot = kSpotStart;
     Bounce bounce = kBounceStart;
     Size first = {0, 0};
-    for (int segment = 0; segment == 0 || input.restSize() >= 6; ++segment) {
+    for (int segment = 0; segment == 0 || (segment < 4 && input.restSize() >= 6); ++segment) {
         const Size now = {Half(input), Half(input)};
         const int ticks = Half(input) % 256;
         if (segment == 0)

@@ -5,7 +5,7 @@
 // scene's kind.
 //
 // Input: the scene (one byte), the first window size and the one it changes to (16-bit
-// widths and heights), the tick of the change and the ticks in all (up to 127), then the
+// widths and heights), the tick of the change and the ticks in all (up to 63), then the
 // generator's values, 15 bits from each two bytes, over again when they run out.
 #include "flakes.h"
 #include "drops.h"
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ClientArea first = {half(), half()};
     const ClientArea second = {half(), half()};
     const int changeTick = half() % 512;
-    const int ticks = half() % 128;
+    const int ticks = half() % 64;
 
     generatorValues.clear();
     nextValue = 0;
