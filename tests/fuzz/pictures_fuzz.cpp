@@ -1,7 +1,9 @@
-// Any desktop picture, of any size a window can have, through the transforms' pixel functions,
-// Mosaic's bands and the shrink done in memory. The picture is read from the screen, so its
-// size and every pixel are outside input: each function must read the pixels it is meant to,
-// wrapped around the edges where it says so, and no read or write may leave its buffer.
+// Any desktop picture through the transforms' pixel functions, Mosaic's bands and the shrink
+// done in memory. The picture is read from the screen, so its size and every pixel are outside
+// input; 24 pixels a side reach every edge case there is (the wrap at each edge, tiles cut
+// short, runs of every length), larger ones only take longer. Each function must read the
+// pixels it is meant to, wrapped around the edges where it says so, and no read or write may
+// leave its buffer.
 //
 // Input: width and height (1 .. 24 each), the shrink's width, height and row padding, then the
 // pixels, 24 bits each (what the screen holds), repeated as often as the picture needs.
@@ -49,7 +51,8 @@ void CheckPixelFunctions(const PixelView& picture)
         }
     }
 
-    // Half a turn twice is the picture itself.
+    // Half a turn takes a corner to the opposite one, and twice is the picture itself.
+    FUZZ_CHECK(OverflipPixel(picture, 0, 0) == picture.At(picture.width - 1, picture.height - 1));
     std::vector<uint32_t> turned(picture.pixels, picture.pixels + picture.width * picture.height);
     for (int32_t y = 0; y < picture.height; ++y)
         for (int32_t x = 0; x < picture.width; ++x)
