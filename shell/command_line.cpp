@@ -76,6 +76,26 @@ ModeRequest ReadModeSwitch(const char* arguments, bool isWin9x)
     }
 }
 
+int DispatchMode(const char* arguments, bool isWin9x, const ModeActions& actions)
+{
+    ModeRequest request = ReadModeSwitch(arguments, isWin9x);
+    switch (request.mode) {
+    case SaverMode::About:
+        return actions.showAbout(false);
+    case SaverMode::FullScreen:
+        return actions.runSaver(0);
+    case SaverMode::Configure:
+        return actions.showAbout(true);
+    case SaverMode::Preview:
+        return actions.isWindow(request.previewHandle) ? actions.runSaver(request.previewHandle) : -1;
+    case SaverMode::ChangePassword:
+        return actions.changePassword(request.rest);
+    case SaverMode::Refused:
+        break;
+    }
+    return -1;
+}
+
 uint32_t ParseDecimal(const char* text)
 {
     uint32_t value = 0;

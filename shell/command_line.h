@@ -25,5 +25,17 @@ struct ModeRequest {
 // The first switch letter decides; the password change exists only on the 95/98 family.
 ModeRequest ReadModeSwitch(const char* arguments, bool isWin9x);
 
+// What each mode does on the platform. The dispatch only picks one and passes its result on.
+struct ModeActions {
+    int (*showAbout)(bool ownedByForegroundWindow);  // the dialog's result
+    int (*runSaver)(uint32_t previewHandle);         // 0: full screen; the run's result
+    bool (*isWindow)(uint32_t handle);
+    int (*changePassword)(const char* rest);
+};
+
+// The exit code of the mode the arguments ask for: -1 for a refused switch and for a preview
+// handle that names no window, otherwise what the chosen action returns.
+int DispatchMode(const char* arguments, bool isWin9x, const ModeActions& actions);
+
 // Digits up to the first other byte, wrapping in 32 bits; no digits yields 0.
 uint32_t ParseDecimal(const char* text);

@@ -32,26 +32,30 @@ void SaverStartup()
     ExitProcess(static_cast<UINT>(SaverMain(GetModuleHandleA(nullptr), arguments, showState)));
 }
 
-static int DispatchMode(const char* arguments)
+static HWND WindowOf(uint32_t handle)
 {
-    ModeRequest request = ReadModeSwitch(arguments, saverState.isWin9x != FALSE);
-    switch (request.mode) {
-    case SaverMode::About:
-        return ShowAboutBox(nullptr);
-    case SaverMode::FullScreen:
-        return RunSaverWindow(nullptr);
-    case SaverMode::Configure:
-        return ShowAboutBox(GetForegroundWindow());
-    case SaverMode::Preview: {
-        HWND parent = reinterpret_cast<HWND>(static_cast<UINT_PTR>(request.previewHandle));
-        return IsWindow(parent) ? RunSaverWindow(parent) : -1;
-    }
-    case SaverMode::ChangePassword:
-        return ChangePassword(request.rest);
-    case SaverMode::Refused:
-        break;
-    }
-    return -1;
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(handle));
+}
+
+static int ShowPlatformAbout(bool ownedByForegroundWindow)
+{
+    return ShowAboutBox(ownedByForegroundWindow ? GetForegroundWindow() : nullptr);
+}
+
+static int RunPlatformSaver(uint32_t previewHandle)
+{
+    return RunSaverWindow(WindowOf(previewHandle));
+}
+
+static bool IsPlatformWindow(uint32_t handle)
+{
+    return IsWindow(WindowOf(handle)) != FALSE;
+}
+
+static int DispatchPlatformMode(const char* arguments)
+{
+    static const ModeActions platform = {ShowPlatformAbout, RunPlatformSaver, IsPlatformWindow, ChangePassword};
+    return DispatchMode(arguments, saverState.isWin9x != FALSE, platform);
 }
 
 int SaverMain(HINSTANCE instance, const char* arguments, int showState)
@@ -65,7 +69,7 @@ int SaverMain(HINSTANCE instance, const char* arguments, int showState)
 
     int exitCode = -1;
     DWORD exceptionCode = 0;
-    if (!RunGuarded(DispatchMode, arguments, &exitCode, &exceptionCode)) {
+    if (!RunGuarded(DispatchPlatformMode, arguments, &exitCode, &exceptionCode)) {
         // A saver that faulted must not leave the system believing that it still runs.
         SetSaverRunning(FALSE);
         return static_cast<int>(exceptionCode);

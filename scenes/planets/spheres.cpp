@@ -92,11 +92,22 @@ void ApplyGravity(Planet (&planets)[kPlanetCount])
     }
 }
 
+// Truncated toward zero. A planet kept off the screen by edge draws of 4 keeps its velocity
+// and the pull of the others, so its place may outgrow 32 bits; it is then drawn at the end of
+// the range, as far outside the window as it really is.
+static int32_t ClientCoordinate(double value)
+{
+    if (value >= 2147483648.0)
+        return INT32_MAX;
+    if (!(value > -2147483649.0))
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
 void EraseSphere(SceneCanvas& canvas, const Planet& planet)
 {
-    canvas.EraseSphere({static_cast<int32_t>(planet.x - planet.radius), static_cast<int32_t>(planet.y - planet.radius),
-                        static_cast<int32_t>(planet.x + planet.radius + 1),
-                        static_cast<int32_t>(planet.y + planet.radius + 1)});
+    canvas.EraseSphere({ClientCoordinate(planet.x - planet.radius), ClientCoordinate(planet.y - planet.radius),
+                        ClientCoordinate(planet.x + planet.radius + 1), ClientCoordinate(planet.y + planet.radius + 1)});
 }
 
 // On the left and top the disc must cross the edge line; on the right and bottom touching it
@@ -118,8 +129,8 @@ static void Shade(SceneCanvas& canvas, const Planet& planet)
     const int32_t blue = base & 0xFF;
     for (int32_t i = 0; i <= 240; i += 16) {
         int32_t ring = whole * (255 - i) / 256;
-        EllipseBox box = {static_cast<int32_t>(planet.x - ring), static_cast<int32_t>(planet.y - ring),
-                          static_cast<int32_t>(planet.x + ring), static_cast<int32_t>(planet.y + ring)};
+        EllipseBox box = {ClientCoordinate(planet.x - ring), ClientCoordinate(planet.y - ring),
+                          ClientCoordinate(planet.x + ring), ClientCoordinate(planet.y + ring)};
         canvas.ShadeDisc(box, Rgb(red * i / 256, green * i / 256, blue * i / 256));
     }
 }

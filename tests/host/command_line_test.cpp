@@ -112,6 +112,74 @@ INSTANTIATE_TEST_SUITE_P(Table, ModeSwitch, testing::Values(
     ModeCase{"\xd3", false, kRefused, 0, nullptr},          // bytes above 0x7F are no letters
     ModeCase{"\"/s\"", false, kRefused, 0, nullptr}));
 
+// The platform as the dispatch sees it, answering with results that tell the actions apart.
+struct Calls {
+    std::string log;
+    bool windowsExist = true;
+};
+Calls calls;
+
+int RecordAbout(bool owned)
+{
+    calls.log += owned ? "about(owned) " : "about ";
+    return 1;
+}
+
+int RecordRun(uint32_t previewHandle)
+{
+    calls.log += "run(" + std::to_string(previewHandle) + ") ";
+    return 0;
+}
+
+bool AnswerIsWindow(uint32_t handle)
+{
+    calls.log += "isWindow(" + std::to_string(handle) + ") ";
+    return calls.windowsExist;
+}
+
+int RecordChangePassword(const char* rest)
+{
+    calls.log += "change(" + std::string(rest) + ") ";
+    return 0;
+}
+
+const ModeActions kRecording = {RecordAbout, RecordRun, AnswerIsWindow, RecordChangePassword};
+
+struct DispatchCase {
+    const char* arguments;
+    bool isWin9x;
+    bool windowsExist;
+    const char* log;
+    int exitCode;
+};
+
+void PrintTo(const DispatchCase& c, std::ostream* out)
+{
+    *out << '"' << c.arguments << '"' << (c.isWin9x ? " on 95/98" : " on NT");
+}
+
+class Dispatch : public testing::TestWithParam<DispatchCase> {};
+
+TEST_P(Dispatch, RunsOneActionAndEndsWithItsExitCode)
+{
+    const DispatchCase& c = GetParam();
+    calls = Calls{};
+    calls.windowsExist = c.windowsExist;
+    EXPECT_EQ(DispatchMode(c.arguments, c.isWin9x, kRecording), c.exitCode);
+    EXPECT_EQ(calls.log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Dispatch, testing::Values(
+    DispatchCase{"", false, true, "about ", 1},
+    DispatchCase{"/c", false, true, "about(owned) ", 1},
+    DispatchCase{"/s", false, true, "run(0) ", 0},
+    DispatchCase{"/p 1234", false, true, "isWindow(1234) run(1234) ", 0},
+    DispatchCase{"/p 1234", false, false, "isWindow(1234) ", -1},
+    DispatchCase{"/p", false, true, "", -1},             // no handle: no window is asked about
+    DispatchCase{"/a 99", true, true, "change(99) ", 0},
+    DispatchCase{"/a 99", false, true, "", -1},
+    DispatchCase{"/x", true, true, "", -1}));
+
 struct DecimalCase {
     const char* text;
     uint32_t value;

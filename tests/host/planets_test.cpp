@@ -118,7 +118,15 @@ TEST_P(PlanetKeptPlace, MovesOnFromWhereItWasFreed)
 
 INSTANTIATE_TEST_SUITE_P(Table, PlanetKeptPlace, testing::Values(
     KeptPlaceCase{-30, 100, false},  // had left the screen: removed again at once
-    KeptPlaceCase{150, 100, true}));  // had collided: comes back where it vanished
+    KeptPlaceCase{150, 100, true},   // had collided: comes back where it vanished
+    KeptPlaceCase{-6.7e11, 100, false}));  // found by the fuzzer: thrown beyond 32 bits
+
+TEST_F(PlanetsTest, APlaceBeyond32BitsIsErasedAtTheEndOfTheRange)
+{
+    planets[0] = Moving(-6.7e11, 3e10, -2, 0, 10);
+    MoveAndDrawPlanet(canvas, planets[0]);
+    EXPECT_EQ(canvas.Drawing(), std::vector<std::string>{"erase sphere -2147483648,2147483647,-2147483648,2147483647"});
+}
 
 TEST_F(PlanetsTest, RadiiRunFrom3To25)
 {

@@ -88,6 +88,11 @@ TEST(TurnPace, ATurnThatOvershootsItsEndStartsAgainAtZero)
     EXPECT_EQ(NextTurnPosition(2040, 18, 1024), 2042);
 }
 
+TEST(TurnPace, AWindowWithoutColumnsStaysAtTheStart)
+{
+    EXPECT_EQ(NextTurnPosition(0, 0, 0), 0);  // found by the fuzzer: 0 / 0 made the step NaN
+}
+
 TEST(TurnPace, TheStepFollowsTheSineOfTheInset)
 {
     EXPECT_EQ(NextTurnPosition(0, 0, 1024), 1);       // facing the viewer: 1

@@ -16,6 +16,9 @@ TurnFrame TurnFrameAt(int32_t turnPosition, int32_t width)
 
 int32_t NextTurnPosition(int32_t turnPosition, int32_t inset, int32_t width)
 {
+    // A window without columns has no card to turn, and its pace would be 0 / 0.
+    if (width <= 0)
+        return 0;
     const double angle = static_cast<double>(inset) / static_cast<double>(width) / 2.0 * 6.28318;
     const int32_t step = static_cast<int32_t>(std::sin(angle) * 19.0 + 1.0);
     turnPosition += step;

@@ -13,5 +13,6 @@ struct TurnFrame {
 TurnFrame TurnFrameAt(int32_t turnPosition, int32_t width);
 
 // The position after the tick that showed a frame with INSET: 1 to 19 pixels further, and a
-// turn that ends starts again at exactly 0, the full front picture.
+// turn that ends starts again at exactly 0, the full front picture. A window without columns
+// stays at 0.
 int32_t NextTurnPosition(int32_t turnPosition, int32_t inset, int32_t width);

@@ -1,0 +1,127 @@
+// Any window size and any run of the random generator through the drawn scenes. A scene
+// measures the window afresh every tick (a preview's parent may be of any size, nothing at all
+// included, and may change), and the generator may give any value of its range in any order:
+// every tick must stay defined and ask only for shapes that can be drawn, in colours of the
+// scene's kind.
+//
+// Input: the scene (one byte), the first window size and the one it changes to (16-bit
+// widths and heights), the tick of the change and the ticks in all (up to 63), then the
+// generator's values, 15 bits from each two bytes, over again when they run out.
+#include "flakes.h"
+#include "drops.h"
+#include "fuzz_input.h"
+#include "random.h"
+#include "scenery.h"
+#include "sparkles.h"
+#include "spheres.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<int> generatorValues;
+size_t nextValue;
+
+// Asks for nothing that the platform could not draw: boxes that are not turned inside out
+// (an empty one draws nothing, as a sphere's innermost shades do), colours that are plain
+// COLORREFs, or palette-relative ones where the scene asks for those.
+class CheckingCanvas : public SceneCanvas {
+public:
+    CheckingCanvas(ClientArea first, ClientArea second, int changeTick, bool paletteColours)
+        : first_(first), second_(second), changeTick_(changeTick), paletteColours_(paletteColours)
+    {
+    }
+
+    void NextTick() { ++tick_; }
+
+    ClientArea ReadClientArea() override { return tick_ < changeTick_ ? first_ : second_; }
+    void FillDisc(const EllipseBox& box, Colour colour) override { Check(box, colour); }
+    void OutlineRing(const EllipseBox& box, Colour colour) override { Check(box, colour); }
+    void EraseSphere(const EllipseBox& box) override { Check(box, 0); }
+    void ShadeDisc(const EllipseBox& box, Colour colour) override { Check(box, colour); }
+    void Cross(int32_t, int32_t, int32_t halfLength, Colour colour) override
+    {
+        FUZZ_CHECK(halfLength >= 0);
+        CheckColour(colour);
+    }
+
+private:
+    void Check(const EllipseBox& box, Colour colour)
+    {
+        FUZZ_CHECK(box.left <= box.right && box.top <= box.bottom);
+        CheckColour(colour);
+    }
+
+    void CheckColour(Colour colour)
+    {
+        const uint32_t kind = colour >> 24;
+        FUZZ_CHECK(kind == 0 || (paletteColours_ && kind == 0x02));
+    }
+
+    ClientArea first_;
+    ClientArea second_;
+    int changeTick_;
+    bool paletteColours_;
+    int tick_ = 0;
+};
+
+template <typename Slot, int kSlots>
+void Run(CheckingCanvas& canvas, int ticks, void (*clear)(Slot (&)[kSlots]),
+         void (*step)(SceneCanvas&, Slot (&)[kSlots]))
+{
+    Slot slots[kSlots] = {};
+    clear(slots);
+    for (int i = 0; i < ticks; ++i) {
+        step(canvas, slots);
+        canvas.NextTick();
+    }
+}
+
+}  // namespace
+
+int Rand15()
+{
+    if (generatorValues.empty())
+        return 0;
+    const int value = generatorValues[nextValue];
+    nextValue = (nextValue + 1) % generatorValues.size();
+    return value;
+}
+
+void SeedRand15(uint32_t) {}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput input(data, size);
+    const int scene = input.Byte() % 5;
+    const auto half = [&input] { return static_cast<int32_t>(input.Byte() << 8 | input.Byte()); };
+    const ClientArea first = {half(), half()};
+    const ClientArea second = {half(), half()};
+    const int changeTick = half() % 512;
+    const int ticks = half() % 64;
+
+    generatorValues.clear();
+    nextValue = 0;
+    while (input.restSize() >= 2)
+        generatorValues.push_back((input.Byte() << 8 | input.Byte()) & kRand15Max);
+
+    CheckingCanvas canvas(first, second, changeTick, scene == 4);
+    switch (scene) {
+    case 0:
+        Run(canvas, ticks, ClearPlanets, StepPlanets);
+        break;
+    case 1:
+        Run(canvas, ticks, ClearScenery, StepRailpane);
+        break;
+    case 2:
+        Run(canvas, ticks, ClearDrops, StepRain);
+        break;
+    case 3:
+        Run(canvas, ticks, ClearFlakes, StepSnow);
+        break;
+    case 4:
+        Run(canvas, ticks, ClearSparkles, StepStar);
+        break;
+    }
+    return 0;
+}
