@@ -1,8 +1,8 @@
 // Hours of running, fast, whichever saver is linked in: its window gets ticks sent straight
 // to it, far faster than its timer gives them, with erases, paints and the other messages the
-// shell meets mixed in, full screen and as a preview. Device contexts, objects of
-// every kind and the process's heaps must be exactly as they were: any growth is a leak. The
-// same saver in windows of odd sizes must neither crash nor hang.
+// shell meets mixed in, full screen and as a preview. Device contexts, objects of every kind
+// and the process's heaps must be exactly as they were: any growth is a leak. The same saver
+// in windows of odd sizes must neither crash nor hang.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +22,7 @@ int SoakTicks()
     const char* ticks = getenv("SAVER_SOAK_TICKS");
     return ticks && atoi(ticks) > 0 ? atoi(ticks) : 5000;
 }
+
 // A first round makes whatever the platform and the effect make once, on first use.
 constexpr int kWarmUpTicks = 1000;
 // Ticks between one erase and paint and the next, and between rounds of the other messages;
@@ -30,7 +31,6 @@ constexpr int kTicksPerRepaint = 997;
 constexpr int kTicksPerRound = 101;
 
 struct ShellMessage {
-    const char* name;
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
@@ -40,23 +40,26 @@ struct ShellMessage {
 const char kTitle[] = "Screen Saver";
 HELPINFO help = {sizeof help, HELPINFO_WINDOW, 0, nullptr, 0, {10, 10}};
 
+// Cursor, pointer, keys and buttons that do not wake the saver, its swallowed system commands,
+// activation, a title, help and a context menu; and for a preview the input that would end a
+// full-screen saver. The pointer stays where the window noted it, so full screen the mouse
+// message does not close.
 const ShellMessage kShellMessages[] = {
-    {"cursor", WM_SETCURSOR, 0, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), false},
-    // The pointer stays where the window noted it, so full screen this does not close.
-    {"mouse still", WM_MOUSEMOVE, 0, MAKELPARAM(5, 5), false},
-    {"key release", WM_KEYUP, 'A', 0, false},
-    {"character", WM_CHAR, 'a', 0, false},
-    {"wheel", WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0, false},
-    {"double click", WM_LBUTTONDBLCLK, MK_LBUTTON, 0, false},
-    {"screen saver command", WM_SYSCOMMAND, SC_SCREENSAVE, 0, false},
-    {"next window command", WM_SYSCOMMAND, SC_NEXTWINDOW, 0, false},
-    {"activation", WM_ACTIVATEAPP, TRUE, 0, false},
-    {"title", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kTitle), false},
-    {"help", WM_HELP, 0, reinterpret_cast<LPARAM>(&help), false},
-    {"context menu", WM_CONTEXTMENU, 0, MAKELPARAM(10, 10), false},
-    {"key", WM_KEYDOWN, 'A', 0, true},
-    {"left button", WM_LBUTTONDOWN, MK_LBUTTON, 0, true},
-    {"activation lost", WM_ACTIVATEAPP, FALSE, 0, true},
+    {WM_SETCURSOR, 0, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), false},
+    {WM_MOUSEMOVE, 0, MAKELPARAM(5, 5), false},
+    {WM_KEYUP, 'A', 0, false},
+    {WM_CHAR, 'a', 0, false},
+    {WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0, false},
+    {WM_LBUTTONDBLCLK, MK_LBUTTON, 0, false},
+    {WM_SYSCOMMAND, SC_SCREENSAVE, 0, false},
+    {WM_SYSCOMMAND, SC_NEXTWINDOW, 0, false},
+    {WM_ACTIVATEAPP, TRUE, 0, false},
+    {WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kTitle), false},
+    {WM_HELP, 0, reinterpret_cast<LPARAM>(&help), false},
+    {WM_CONTEXTMENU, 0, MAKELPARAM(10, 10), false},
+    {WM_KEYDOWN, 'A', 0, true},
+    {WM_LBUTTONDOWN, MK_LBUTTON, 0, true},
+    {WM_ACTIVATEAPP, FALSE, 0, true},
 };
 
 bool IsPreview(HWND saver)
