@@ -59,6 +59,9 @@ const RangeCase kRanges[] = {
     {"odd sizes", 1023, 767, 512, 384},
     {"a preview", 152, 112, 76, 56},
     {"tiny: the steps pass over the flush column", 5, 3, 2, 2},
+    // Half of 1 is 0, as is half of 2 after the step: the picture has nowhere to go.
+    {"one pixel", 1, 1, 0, 0},
+    {"two pixels", 2, 2, 0, 0},
 };
 
 class ScaleBounceRange : public testing::TestWithParam<RangeCase> {};

@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(Widths, TurnPace,
                          testing::Values(PaceCase{1024, 290}, PaceCase{640, 180}, PaceCase{152, 42},
                                          PaceCase{1920, 542}, PaceCase{1023, 290}));
 
+// A window one pixel wide is edge-on throughout: the inset is 1 on both ticks of its turn, so
+// every frame is black, and the step stays 1.
+TEST(TurnPace, AOnePixelWindowTurnsInTwoBlackTicks)
+{
+    int32_t smallest, largest;
+    EXPECT_EQ(TicksPerTurn(1, &smallest, &largest), 2);
+    EXPECT_EQ(largest, 1);
+    EXPECT_EQ(TurnFrameAt(0, 1).inset, 1);
+    EXPECT_EQ(TurnFrameAt(1, 1).inset, 1);
+}
+
 TEST(TurnPace, ATurnThatOvershootsItsEndStartsAgainAtZero)
 {
     EXPECT_EQ(NextTurnPosition(2047, 1, 1024), 0);     // onto the end

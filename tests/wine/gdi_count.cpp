@@ -232,7 +232,8 @@ HGDIOBJ WINAPI CountingSelectObject(HDC dc, HGDIOBJ object)
 BOOL WINAPI CountingDeleteObject(HGDIOBJ object)
 {
     auto found = objects.find(object);
-    if (IsStockObject(object)) {
+    // Stock objects are never among ours, so the search through them waits for an unknown one.
+    if (found == objects.end() && IsStockObject(object)) {
         Fault("DeleteObject of stock object " + Hex(object));
     } else if (found == objects.end()) {
         Fault("DeleteObject of " + Hex(object) + ", which is not a live object of ours");
@@ -385,6 +386,14 @@ int LiveDCs()
 int LiveObjects()
 {
     return static_cast<int>(objects.size());
+}
+
+int LiveObjects(GdiKind kind)
+{
+    int live = 0;
+    for (const auto& entry : objects)
+        live += entry.second.kind == kind;
+    return live;
 }
 
 std::vector<std::string> Faults()

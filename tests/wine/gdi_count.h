@@ -46,6 +46,8 @@ GdiTally TakeTally();
 int LiveDCs();
 // Objects created and not yet deleted.
 int LiveObjects();
+// Those of KIND only.
+int LiveObjects(GdiKind kind);
 // Every misuse seen since the last Reset, one line each: a stock object or an object still
 // selected into a device context deleted, an unknown or already deleted object deleted, a
 // device context released or deleted that was not held, or given back with objects of its
