@@ -15,7 +15,7 @@
 
 namespace {
 
-// Ticks of a soak: SAVER_SOAK_TICKS from the environment (tools/soak gives 100,000), or as
+// Ticks of a soak: SAVER_SOAK_TICKS from the environment (tools/soak-ticks gives 100,000), or as
 // many as the whole test run affords: a tick of a busy scene costs Wine about a millisecond.
 int SoakTicks()
 {
