@@ -1,6 +1,6 @@
 #pragma once
 // When to put a tick's drawing on the screen. Wine keeps what is drawn into a window in
-// memory and copies to the X screen, when the program next looks for a message, the one
+// memory and copies to the X screen, whenever the program waits for messages, the one
 // rectangle around everything drawn since the last copy. A scene whose shapes lie all over
 // the screen would have most of the screen copied every tick for a few small shapes; asking
 // for the copy after some of the shapes keeps each copy near its shapes, at a price per copy.
@@ -10,7 +10,9 @@
 #include "scene_canvas.h"
 
 // What one copy costs beyond its pixels, counted in pixels copied: a round trip to Wine's
-// server and a request to the X server, against about a nanosecond a pixel.
+// server and a request that wakes the X server, against about half a nanosecond a pixel
+// copied. Found by trying: at 32 K the small scenes lost more than they saved, at 384 K
+// Planets' spheres were seldom far enough apart to be copied on their own.
 constexpr int64_t kScreenUpdatePrice = 128 * 1024;
 
 // More shapes than any scene draws in a tick (Railpane's 200 slots erase and draw 400).
