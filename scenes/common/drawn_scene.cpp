@@ -24,6 +24,7 @@ LRESULT DrawnSceneProc(const DrawnScene& scene, HWND window, UINT message, WPARA
         HDC hdc = GetDC(window);
         GdiCanvas canvas(hdc, scene.measuresOwnWindow ? window : saverState.mainWindow);
         scene.step(canvas);
+        canvas.Draw();
         ReleaseDC(window, hdc);
         break;
     }

@@ -69,6 +69,13 @@ void WritePixelRows(HDC dc, HBITMAP bitmap, int32_t height, int32_t top, int32_t
 
 void DrawPixels(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height, const uint32_t* dibPixels)
 {
+    DrawPixelColumns(dc, left, top, width, height, dibPixels, 0, width);
+}
+
+void DrawPixelColumns(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height, const uint32_t* dibPixels,
+                      int32_t firstColumn, int32_t columns)
+{
     BITMAPINFO info = DibInfo(width, -height);
-    SetDIBitsToDevice(dc, left, top, width, height, 0, 0, 0, height, dibPixels, &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(dc, left + firstColumn, top, columns, height, firstColumn, 0, 0, height, dibPixels, &info,
+                      DIB_RGB_COLORS);
 }

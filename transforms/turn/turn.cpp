@@ -21,6 +21,7 @@ static int32_t width;
 static int32_t height;
 static int32_t turnPosition;
 static TurnFrame shownFrame;  // what the window shows
+static int32_t blackShown;    // the black band the window shows on each side
 
 // The back from the same picture as the front: screen column i in column width - 1 - i.
 static void MirrorFront()
@@ -41,6 +42,7 @@ static BOOL CreateTurn(HWND window, HDC windowDC)
     height = client.bottom;
     turnPosition = 0;
     shownFrame = {0, false};
+    blackShown = 0;
     bandRows = width > 0 && kBandPixels / width > 0 ? kBandPixels / width : 1;
     frontPixels = AllocatePixels(width, height);
     backPixels = AllocatePixels(width, height);
@@ -58,42 +60,48 @@ static BOOL CreateTurn(HWND window, HDC windowDC)
 }
 
 // The frame on DC: in each band the left band of black, the picture squeezed between, then
-// the right band, which covers what the narrowest frame of an odd width leaves.
-static void DrawFrame(HDC dc, const TurnFrame& frame)
+// the right band, which covers what the narrowest frame of an odd width leaves. The columns
+// at each side that DC already shows black (KEPT_BLACK) are left as they are: every pixel
+// drawn is copied again on its way to the screen.
+static void DrawFrame(HDC dc, const TurnFrame& frame, int32_t keptBlack)
 {
     if (!bandPixels)
         return;
     const uint32_t* picture = frame.mirrored ? backPixels : frontPixels;
     const int32_t black = frame.inset < width ? frame.inset : width;
+    const int32_t kept = keptBlack < black ? keptBlack : black;
+    if (2 * kept >= width)
+        return;
     for (int32_t top = 0; top < height; top += bandRows) {
         const int32_t rows = height - top < bandRows ? height - top : bandRows;
         for (int32_t y = 0; y < rows; ++y) {
             uint32_t* row = bandPixels + static_cast<size_t>(width) * y;
-            for (int32_t x = 0; x < black; ++x)
+            for (int32_t x = kept; x < black; ++x)
                 row[x] = 0;
         }
         AndShrink(picture + static_cast<size_t>(width) * top, width, rows, bandPixels + frame.inset, width,
                   width - 2 * frame.inset, rows);
         for (int32_t y = 0; y < rows; ++y) {
             uint32_t* row = bandPixels + static_cast<size_t>(width) * y;
-            for (int32_t x = width - black; x < width; ++x)
+            for (int32_t x = width - black; x < width - kept; ++x)
                 row[x] = 0;
         }
-        DrawPixels(dc, 0, top, width, rows, bandPixels);
+        DrawPixelColumns(dc, 0, top, width, rows, bandPixels, kept, width - 2 * kept);
     }
 }
 
 static void TurnStep(HWND, HDC windowDC)
 {
     shownFrame = TurnFrameAt(turnPosition, width);
-    DrawFrame(windowDC, shownFrame);
+    DrawFrame(windowDC, shownFrame, blackShown);
+    blackShown = shownFrame.inset < width ? shownFrame.inset : width;
     turnPosition = NextTurnPosition(turnPosition, shownFrame.inset, width);
 }
 
-// Until the first tick the window shows the front as it is.
+// Until the first tick the window shows the front as it is. A repaint draws the whole frame.
 static void RepaintTurn(HWND, HDC dc)
 {
-    DrawFrame(dc, shownFrame);
+    DrawFrame(dc, shownFrame, 0);
 }
 
 static void DestroyTurn()

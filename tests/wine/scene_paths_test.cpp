@@ -1,0 +1,186 @@
+// The drawn scenes' shapes taken during a step and drawn after it, with the screen updated
+// part by part (GdiCanvas), against the same shapes drawn at once with the calls each scene's
+// description gives: the same ticks from the same random draws, compared pixel for pixel
+// after every tick.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drops.h"
+#include "flakes.h"
+#include "gdi_canvas.h"
+#include "random.h"
+#include "scenery.h"
+#include "sparkles.h"
+#include "spheres.h"
+#include "window_picture.h"
+
+namespace {
+
+const int kWidth = 640;
+const int kHeight = 480;
+const int kTicks = 80;
+
+// Each shape the moment it is asked for, with its own pen and brush around it.
+class ImmediateCanvas : public SceneCanvas {
+public:
+    explicit ImmediateCanvas(HDC dc) : dc(dc) {}
+
+    ClientArea ReadClientArea() override { return {kWidth, kHeight}; }
+
+    void FillDisc(const EllipseBox& box, Colour brushColour) override
+    {
+        HBRUSH brush = CreateSolidBrush(brushColour);
+        HGDIOBJ previousBrush = SelectObject(dc, brush);
+        Ellipse(dc, box.left, box.top, box.right, box.bottom);
+        SelectObject(dc, previousBrush);
+        DeleteObject(brush);
+    }
+
+    void OutlineRing(const EllipseBox& box, Colour penColour) override
+    {
+        HPEN pen = CreatePen(PS_SOLID, 1, penColour);
+        HGDIOBJ previousPen = SelectObject(dc, pen);
+        HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Ellipse(dc, box.left, box.top, box.right, box.bottom);
+        SelectObject(dc, previousPen);
+        SelectObject(dc, previousBrush);
+        DeleteObject(pen);
+    }
+
+    void EraseSphere(const EllipseBox& box) override
+    {
+        HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+        HGDIOBJ previousPen = SelectObject(dc, pen);
+        HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+        Ellipse(dc, box.left, box.top, box.right, box.bottom);
+        SelectObject(dc, previousPen);
+        SelectObject(dc, previousBrush);
+        DeleteObject(pen);
+    }
+
+    void ShadeDisc(const EllipseBox& box, Colour colour) override
+    {
+        HPEN pen = CreatePen(PS_SOLID, 1, colour);
+        HBRUSH brush = CreateSolidBrush(colour);
+        HGDIOBJ previousPen = SelectObject(dc, pen);
+        HGDIOBJ previousBrush = SelectObject(dc, brush);
+        Ellipse(dc, box.left, box.top, box.right, box.bottom);
+        SelectObject(dc, previousPen);
+        SelectObject(dc, previousBrush);
+        DeleteObject(brush);
+        DeleteObject(pen);
+    }
+
+    void Cross(int32_t x, int32_t y, int32_t halfLength, Colour penColour) override
+    {
+        HPEN pen = CreatePen(PS_SOLID, 1, penColour);
+        HGDIOBJ previousPen = SelectObject(dc, pen);
+        MoveToEx(dc, x - halfLength, y, nullptr);
+        LineTo(dc, x + halfLength + 1, y);
+        MoveToEx(dc, x, y - halfLength, nullptr);
+        LineTo(dc, x, y + halfLength + 1);
+        SelectObject(dc, previousPen);
+        DeleteObject(pen);
+    }
+
+private:
+    HDC dc;
+};
+
+struct SceneSteps {
+    const char* name;
+    std::function<void()> reset;
+    std::function<void(SceneCanvas&)> step;
+};
+
+Planet planets[kPlanetCount];
+SceneryItem scenery[kScenerySlots];
+Sparkle sparkles[kSparkleSlots];
+Flake flakes[kFlakeSlots];
+Drop drops[kDropSlots];
+
+const SceneSteps kScenes[] = {
+    {"Planets", [] { ClearPlanets(planets); }, [](SceneCanvas& c) { StepPlanets(c, planets); }},
+    {"Railpane", [] { ClearScenery(scenery); }, [](SceneCanvas& c) { StepRailpane(c, scenery); }},
+    {"Star", [] { ClearSparkles(sparkles); }, [](SceneCanvas& c) { StepStar(c, sparkles); }},
+    {"Snow", [] { ClearFlakes(flakes); }, [](SceneCanvas& c) { StepSnow(c, flakes); }},
+    {"Rain", [] { ClearDrops(drops); }, [](SceneCanvas& c) { StepRain(c, drops); }},
+};
+
+void Blacken(HDC dc)
+{
+    const RECT all = {0, 0, kWidth, kHeight};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+// Every tick as a window shows it when GdiCanvas draws the scene into it.
+std::vector<Picture> PlannedTicks(const SceneSteps& scene, uint32_t seed)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ScenePathsWindow";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, "ScenePathsWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
+                                  nullptr, nullptr, windowClass.hInstance, nullptr);
+    HDC dc = GetDC(window);
+    Blacken(dc);
+    ReleaseDC(window, dc);
+    SeedRand15(seed);
+    scene.reset();
+    std::vector<Picture> ticks;
+    for (int tick = 0; tick < kTicks; ++tick) {
+        dc = GetDC(window);
+        GdiCanvas canvas(dc, window);
+        scene.step(canvas);
+        canvas.Draw();
+        ReleaseDC(window, dc);
+        ticks.push_back(CaptureClient(window));
+    }
+    DestroyWindow(window);
+    return ticks;
+}
+
+class ScenePaths : public ::testing::TestWithParam<SceneSteps> {};
+
+TEST_P(ScenePaths, PlannedDrawingShowsWhatImmediateDrawingShows)
+{
+    const SceneSteps& scene = GetParam();
+    const uint32_t seed = 20261212;
+    const std::vector<Picture> planned = PlannedTicks(scene, seed);
+
+    HDC screen = GetDC(nullptr);
+    HDC memoryDC = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previousBitmap = SelectObject(memoryDC, bitmap);
+    Blacken(memoryDC);
+    SeedRand15(seed);
+    scene.reset();
+    int differentTicks = 0;
+    int busyTicks = 0;
+    for (int tick = 0; tick < kTicks; ++tick) {
+        ImmediateCanvas canvas(memoryDC);
+        scene.step(canvas);
+        const Picture expected = CaptureDC(memoryDC, kWidth, kHeight);
+        busyTicks += expected.ColourCounts().size() > 1;
+        ::testing::AssertionResult same = SamePicture(planned[tick], expected);
+        if (!same && ++differentTicks <= 3)
+            ADD_FAILURE() << scene.name << ", tick " << tick << ": " << same.message();
+    }
+    EXPECT_EQ(differentTicks, 0) << scene.name;
+    EXPECT_GT(busyTicks, kTicks / 2) << scene.name << " drew on too few ticks to compare";
+    SelectObject(memoryDC, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memoryDC);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ScenePaths, ::testing::ValuesIn(kScenes),
+                         [](const ::testing::TestParamInfo<SceneSteps>& info) { return std::string(info.param.name); });
+
+}  // namespace
