@@ -2,13 +2,17 @@
 // first process whose image is PROGRAM (e.g. Star.scr), read from outside it.
 //   process_probe PROGRAM
 // prints
-//   pid P handles H handle-count C threads T gdi G gui-gdi A gui-user B
-// handles and threads: the process's handle and thread counts as the process list gives them
-//   (under Wine: the handles its server holds for the process: events, threads, files, ...);
+//   pid P handles H handle-table T handle-count C threads N gdi G gui-gdi A gui-user B
+//   working-set W private V
+// handles: the process's open handles (events, threads, files, sections, ...) in the system's
+//   handle list, one entry per handle;
+// handle-table and threads: the handle and thread counts of the process list (Wine gives there
+//   the size of the handle table its server keeps for the process, which doubles as it fills);
+// handle-count: what GetProcessHandleCount answers;
 // gdi: the live entries of the process's own GDI handle table, stock objects and DCs included;
-// gui-gdi, gui-user: what GetGuiResources answers for GDI and USER objects.
-// GetProcessHandleCount's answer is printed as handle-count, to show whether the platform keeps
-// one. Prints "none" when no such process runs.
+// gui-gdi, gui-user: what GetGuiResources answers for GDI and USER objects;
+// working-set, private: the process's resident and private memory in KiB, from the process list.
+// Prints "none" when no such process runs.
 #include <windows.h>
 #include <winternl.h>
 
@@ -20,9 +24,24 @@ namespace {
 
 struct Found {
     DWORD pid = 0;
-    ULONG handles = 0;
+    ULONG handleTable = 0;
     ULONG threads = 0;
+    SIZE_T workingSet = 0;
+    SIZE_T privateBytes = 0;
 };
+
+constexpr NTSTATUS kTooSmall = static_cast<NTSTATUS>(0xC0000004L);
+
+// A list the system gives whole, into a buffer grown until it fits.
+bool QueryList(SYSTEM_INFORMATION_CLASS what, std::vector<BYTE>* list)
+{
+    list->resize(1 << 16);
+    NTSTATUS status;
+    ULONG needed = 0;
+    while ((status = NtQuerySystemInformation(what, list->data(), list->size(), &needed)) == kTooSmall)
+        list->resize(list->size() * 2);
+    return status == 0;
+}
 
 bool SameImage(const UNICODE_STRING& image, const char* program)
 {
@@ -38,26 +57,52 @@ bool SameImage(const UNICODE_STRING& image, const char* program)
 
 bool FindProcess(const char* program, Found* found)
 {
-    std::vector<BYTE> list(1 << 16);
-    NTSTATUS status;
-    ULONG needed = 0;
-    while ((status = NtQuerySystemInformation(SystemProcessInformation, list.data(), list.size(), &needed)) ==
-           static_cast<NTSTATUS>(0xC0000004L))  // too small: the list grew meanwhile
-        list.resize(list.size() * 2);
-    if (status != 0)
+    std::vector<BYTE> list;
+    if (!QueryList(SystemProcessInformation, &list))
         return false;
     for (size_t offset = 0;;) {
         auto* process = reinterpret_cast<SYSTEM_PROCESS_INFORMATION*>(list.data() + offset);
         if (process->ImageName.Buffer && SameImage(process->ImageName, program)) {
             found->pid = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(process->UniqueProcessId));
-            found->handles = process->HandleCount;
+            found->handleTable = process->HandleCount;
             found->threads = process->NumberOfThreads;
+            found->workingSet = process->VirtualMemoryCounters.WorkingSetSize;
+            found->privateBytes = process->VirtualMemoryCounters.PagefileUsage;
             return true;
         }
         if (process->NextEntryOffset == 0)
             return false;
         offset += process->NextEntryOffset;
     }
+}
+
+// The system's handle list: every open handle of every process, with its owner.
+struct HandleEntry {
+    ULONG ownerPid;
+    BYTE objectType;
+    BYTE flags;
+    USHORT value;
+    void* object;
+    ULONG access;
+};
+struct HandleList {
+    ULONG count;
+    HandleEntry entries[1];
+};
+constexpr SYSTEM_INFORMATION_CLASS kSystemHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(16);
+
+long OpenHandles(DWORD pid)
+{
+    std::vector<BYTE> list;
+    if (!QueryList(kSystemHandleInformation, &list))
+        return -1;
+    const auto* handles = reinterpret_cast<const HandleList*>(list.data());
+    long open = 0;
+    for (ULONG i = 0; i < handles->count; ++i) {
+        if (handles->entries[i].ownerPid == pid)
+            ++open;
+    }
+    return open;
 }
 
 // The process keeps its GDI objects in a table of its own, which its PEB points at; an entry
@@ -129,9 +174,10 @@ int main(int argc, char** argv)
     }
     DWORD counted = 0;
     GetProcessHandleCount(process, &counted);
-    printf("pid %lu handles %lu handle-count %lu threads %lu gdi %ld gui-gdi %lu gui-user %lu\n", found.pid,
-           found.handles, counted, found.threads, LiveGdiEntries(process),
-           GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS));
+    printf("pid %lu handles %ld handle-table %lu handle-count %lu threads %lu gdi %ld gui-gdi %lu gui-user %lu working-set %lu private %lu\n",
+           found.pid, OpenHandles(found.pid), found.handleTable, counted, found.threads, LiveGdiEntries(process),
+           GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS),
+           static_cast<unsigned long>(found.workingSet / 1024), static_cast<unsigned long>(found.privateBytes / 1024));
     CloseHandle(process);
     return 0;
 }
