@@ -12,7 +12,7 @@
 // gdi: the live entries of the process's own GDI handle table, stock objects and DCs included;
 // gui-gdi, gui-user: what GetGuiResources answers for GDI and USER objects;
 // working-set, private: the process's resident and private memory in KiB, from the process list.
-// Prints "none" when no such process runs.
+// Prints "none" when no such process runs, "unopened pid P" when it cannot be read.
 #include <windows.h>
 #include <winternl.h>
 
@@ -142,7 +142,7 @@ long LiveGdiEntries(HANDLE process)
     UINT64 table = GdiTableAddress(process, reinterpret_cast<BYTE*>(basic.PebBaseAddress));
     if (!table || table > 0xFFFFFFFFu)
         return -1;
-std::vector<GdiEntry> entries(kGdiEntries);
+    std::vector<GdiEntry> entries(kGdiEntries);
     if (!ReadProcessMemory(process, reinterpret_cast<void*>(static_cast<ULONG_PTR>(table)), entries.data(),
                            entries.size() * sizeof(GdiEntry), nullptr))
         return -1;
@@ -174,7 +174,8 @@ int main(int argc, char** argv)
     }
     DWORD counted = 0;
     GetProcessHandleCount(process, &counted);
-    printf("pid %lu handles %ld handle-table %lu handle-count %lu threads %lu gdi %ld gui-gdi %lu gui-user %lu working-set %lu private %lu\n",
+    printf("pid %lu handles %ld handle-table %lu handle-count %lu threads %lu gdi %ld gui-gdi %lu gui-user %lu "
+           "working-set %lu private %lu\n",
            found.pid, OpenHandles(found.pid), found.handleTable, counted, found.threads, LiveGdiEntries(process),
            GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS),
            static_cast<unsigned long>(found.workingSet / 1024), static_cast<unsigned long>(found.privateBytes / 1024));
