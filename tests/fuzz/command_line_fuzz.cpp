@@ -5,6 +5,7 @@
 // Input: one byte of platform answers, then the command line up to the first zero byte.
 //   bit 0: the 95/98 family; bit 1: a double-byte code page; bit 2: every handle is a window.
 #include "command_line.h"
+#include "command_line_bytes.h"
 #include "fuzz_input.h"
 
 #include <string>
@@ -53,21 +54,6 @@ int FakeChangePassword(const char* rest)
 
 const ModeActions kFakePlatform = {FakeAbout, FakeRun, FakeIsWindow, FakeChangePassword};
 
-// A lead byte of a double-byte code page takes its trail byte with it, unless the trail is the
-// terminator, as the platform's CharNextA does.
-const char* StepDoubleByte(const char* text)
-{
-    if (*text == '\0')
-        return text;
-    unsigned char c = static_cast<unsigned char>(*text);
-    bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    return lead && text[1] != '\0' ? text + 2 : text + 1;
-}
-
-bool IsSeparator(char c)
-{
-    return c != '\0' && static_cast<unsigned char>(c) <= 0x20;
-}
 
 // The switch table read afresh, byte by byte: what the dispatch must have done.
 struct Expected {
