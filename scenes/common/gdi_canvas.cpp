@@ -56,6 +56,18 @@ void GdiCanvas::Draw()
     shapeCount = 0;
 }
 
+// An ellipse drawn with a 1-pixel pen of PEN_COLOUR around it and BRUSH inside.
+static void OutlineEllipse(HDC hdc, const EllipseBox& box, Colour penColour, HBRUSH brush)
+{
+    HPEN pen = CreatePen(PS_SOLID, 1, penColour);
+    HGDIOBJ previousPen = SelectObject(hdc, pen);
+    HGDIOBJ previousBrush = SelectObject(hdc, brush);
+    Ellipse(hdc, box.left, box.top, box.right, box.bottom);
+    SelectObject(hdc, previousPen);
+    SelectObject(hdc, previousBrush);
+    DeleteObject(pen);
+}
+
 void GdiCanvas::DrawShape(const Shape& shape, const EllipseBox& box)
 {
     switch (shape.kind) {
@@ -67,36 +79,16 @@ void GdiCanvas::DrawShape(const Shape& shape, const EllipseBox& box)
         DeleteObject(brush);
         break;
     }
-    case Kind::OutlineRing: {
-        HPEN pen = CreatePen(PS_SOLID, 1, shape.colour);
-        HGDIOBJ previousPen = SelectObject(hdc, pen);
-        HGDIOBJ previousBrush = SelectObject(hdc, GetStockObject(NULL_BRUSH));
-        Ellipse(hdc, box.left, box.top, box.right, box.bottom);
-        SelectObject(hdc, previousPen);
-        SelectObject(hdc, previousBrush);
-        DeleteObject(pen);
+    case Kind::OutlineRing:
+        OutlineEllipse(hdc, box, shape.colour, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
         break;
-    }
-    case Kind::EraseSphere: {
-        HPEN pen = CreatePen(PS_SOLID, 1, shape.colour);
-        HGDIOBJ previousPen = SelectObject(hdc, pen);
-        HGDIOBJ previousBrush = SelectObject(hdc, GetStockObject(BLACK_BRUSH));
-        Ellipse(hdc, box.left, box.top, box.right, box.bottom);
-        SelectObject(hdc, previousPen);
-        SelectObject(hdc, previousBrush);
-        DeleteObject(pen);
+    case Kind::EraseSphere:
+        OutlineEllipse(hdc, box, shape.colour, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         break;
-    }
     case Kind::ShadeDisc: {
-        HPEN pen = CreatePen(PS_SOLID, 1, shape.colour);
         HBRUSH brush = CreateSolidBrush(shape.colour);
-        HGDIOBJ previousPen = SelectObject(hdc, pen);
-        HGDIOBJ previousBrush = SelectObject(hdc, brush);
-        Ellipse(hdc, box.left, box.top, box.right, box.bottom);
-        SelectObject(hdc, previousPen);
-        SelectObject(hdc, previousBrush);
+        OutlineEllipse(hdc, box, shape.colour, brush);
         DeleteObject(brush);
-        DeleteObject(pen);
         break;
     }
     case Kind::Cross: {
