@@ -1,13 +1,16 @@
 // Scroll: the picture under the window scrolling down without end, the rows that leave the
-// bottom coming back at the top, faster every tick until the step falls back to 0.
+// bottom coming back at the top, faster every tick until the step falls back to 0. The picture
+// is kept in memory and drawn from there, without a bitmap selected in and out of a DC twenty
+// times a second.
 #include <initializer_list>
 
 #include "desktop_snapshot.h"
 #include "effect.h"
+#include "pixel_memory.h"
 #include "scroll_motion.h"
 #include "transform_proc.h"
 
-static HBITMAP DesktopSnapshot;
+static uint32_t* picturePixels;
 static int32_t width;
 static int32_t height;
 static ScrollMotion motion;
@@ -19,23 +22,27 @@ static BOOL CreateScroll(HWND window, HDC windowDC)
     GetClientRect(window, &client);
     width = client.right;
     height = client.bottom;
-    DesktopSnapshot = TakeScreenSnapshot(window, windowDC, width, height);
     motion = kScrollStart;
     shownOffset = 0;
-    return DesktopSnapshot != nullptr && height > 0;
+    HBITMAP DesktopSnapshot = TakeScreenSnapshot(window, windowDC, width, height);
+    picturePixels = AllocatePixels(width, height);
+    const bool isRead =
+        DesktopSnapshot && picturePixels && ReadDibPixels(windowDC, DesktopSnapshot, width, height, picturePixels);
+    FreeBitmap(DesktopSnapshot);
+    if (!isRead)
+        FreePixels(picturePixels);
+    return isRead;
 }
 
 // The picture on DC with its top row at OFFSET: two copies that cover every row once.
 static void DrawPictureAt(HDC dc, int32_t offset)
 {
-    if (!DesktopSnapshot)
+    if (!picturePixels)
         return;
-    HDC memoryDC = CreateCompatibleDC(dc);
-    HGDIOBJ previousBitmap = SelectObject(memoryDC, DesktopSnapshot);
-    for (const ScrollBand& band : {UpperBand(offset, height), LowerBand(offset, height)})
-        BitBlt(dc, 0, band.windowTop, width, band.rows, memoryDC, 0, band.pictureTop, SRCCOPY);
-    SelectObject(memoryDC, previousBitmap);
-    DeleteDC(memoryDC);
+    for (const ScrollBand& band : {UpperBand(offset, height), LowerBand(offset, height)}) {
+        if (band.rows > 0)
+            DrawPixels(dc, 0, band.windowTop, width, band.rows, picturePixels + static_cast<size_t>(width) * band.pictureTop);
+    }
 }
 
 static void ScrollStep(HWND, HDC windowDC)
@@ -55,7 +62,7 @@ static void RepaintScroll(HWND, HDC dc)
 
 static void DestroyScroll()
 {
-    FreeBitmap(DesktopSnapshot);
+    FreePixels(picturePixels);
 }
 
 // Twenty steps a second.
