@@ -5,7 +5,6 @@
 // at 20 ms when unset); an area of 0x0 draws nothing, which leaves a timer's cost alone: the
 // window's DC fetched and given back on each tick, as every saver does.
 #include <cstdio>
-#include <cstdlib>
 
 #include "effect.h"
 #include "pixel_memory.h"
@@ -25,12 +24,12 @@ static FramesSetting SettingFor(HWND window)
 {
     RECT client;
     GetClientRect(window, &client);
-    FramesSetting setting = {client.right, client.bottom, 20};
+    FramesSetting asked = {client.right, client.bottom, 20};
     char text[64];
     const DWORD length = GetEnvironmentVariableA("FRAMES", text, sizeof text);
     if (length > 0 && length < sizeof text)
-        std::sscanf(text, "%dx%d@%d", &setting.width, &setting.height, &setting.interval);
-    return setting;
+        std::sscanf(text, "%dx%d@%d", &asked.width, &asked.height, &asked.interval);
+    return asked;
 }
 
 static BOOL CreateFrames(HWND, HDC)

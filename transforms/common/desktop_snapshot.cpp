@@ -1,5 +1,7 @@
 #include "desktop_snapshot.h"
 
+#include "pixel_memory.h"
+
 HBITMAP CreatePictureBitmap(HDC dc, int width, int height)
 {
     return width > 0 && height > 0 ? CreateCompatibleBitmap(dc, width, height) : nullptr;
@@ -32,6 +34,16 @@ HBITMAP TakeScreenSnapshot(HWND window, HDC windowDC, int width, int height)
     POINT origin = {0, 0};
     ClientToScreen(window, &origin);
     return CopyOfDesktop(windowDC, origin.x, origin.y, width, height);
+}
+
+uint32_t* TakeScreenPixels(HWND window, HDC windowDC, int32_t width, int32_t height)
+{
+    HBITMAP snapshot = TakeScreenSnapshot(window, windowDC, width, height);
+    uint32_t* pixels = AllocatePixels(width, height);
+    if (!snapshot || !pixels || !ReadDibPixels(windowDC, snapshot, width, height, pixels))
+        FreePixels(pixels);
+    FreeBitmap(snapshot);
+    return pixels;
 }
 
 void ShowBitmap(HDC dc, HBITMAP bitmap, int width, int height)

@@ -3,6 +3,8 @@
 // the window.
 #include <windows.h>
 
+#include <cstdint>
+
 // A bitmap of WIDTH x HEIGHT compatible with DC, for a picture; NULL for an empty size, where
 // the platform hands out its stock 1 x 1 bitmap, which is not ours to delete.
 HBITMAP CreatePictureBitmap(HDC dc, int width, int height);
@@ -15,6 +17,10 @@ HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height);
 // itself: a window that has not painted yet reads as black on some platforms (Wine), and the
 // picture must be what the user saw.
 HBITMAP TakeScreenSnapshot(HWND window, HDC windowDC, int width, int height);
+
+// The same read into memory as DIB-order pixels (pixel_memory.h), for effects that draw from
+// there; NULL when the picture cannot be taken or held. Free it with FreePixels.
+uint32_t* TakeScreenPixels(HWND window, HDC windowDC, int32_t width, int32_t height);
 
 // Copies BITMAP, WIDTH x HEIGHT, onto DC at (0, 0) in one piece; nothing without a bitmap.
 void ShowBitmap(HDC dc, HBITMAP bitmap, int width, int height);

@@ -75,6 +75,8 @@ void DrawPixels(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height
 void DrawPixelColumns(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height, const uint32_t* dibPixels,
                       int32_t firstColumn, int32_t columns)
 {
+    if (columns <= 0 || height <= 0)
+        return;
     BITMAPINFO info = DibInfo(width, -height);
     SetDIBitsToDevice(dc, left + firstColumn, top, columns, height, firstColumn, 0, 0, height, dibPixels, &info,
                       DIB_RGB_COLORS);

@@ -35,6 +35,7 @@ void WritePixelRows(HDC dc, HBITMAP bitmap, int32_t height, int32_t top, int32_t
 // Draws WIDTH x HEIGHT DIB-order pixels onto DC at (LEFT, TOP) with one call, as SetPixel would.
 void DrawPixels(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height, const uint32_t* dibPixels);
 
-// Draws only COLUMNS columns from FIRST_COLUMN on of those pixels, in their own place.
+// Draws only COLUMNS columns from FIRST_COLUMN on of those pixels, in their own place. An empty
+// area draws nothing.
 void DrawPixelColumns(HDC dc, int32_t left, int32_t top, int32_t width, int32_t height, const uint32_t* dibPixels,
                       int32_t firstColumn, int32_t columns);

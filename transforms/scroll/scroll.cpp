@@ -24,14 +24,8 @@ static BOOL CreateScroll(HWND window, HDC windowDC)
     height = client.bottom;
     motion = kScrollStart;
     shownOffset = 0;
-    HBITMAP DesktopSnapshot = TakeScreenSnapshot(window, windowDC, width, height);
-    picturePixels = AllocatePixels(width, height);
-    const bool isRead =
-        DesktopSnapshot && picturePixels && ReadDibPixels(windowDC, DesktopSnapshot, width, height, picturePixels);
-    FreeBitmap(DesktopSnapshot);
-    if (!isRead)
-        FreePixels(picturePixels);
-    return isRead;
+    picturePixels = TakeScreenPixels(window, windowDC, width, height);
+    return picturePixels != nullptr;
 }
 
 // The picture on DC with its top row at OFFSET: two copies that cover every row once.
@@ -39,10 +33,8 @@ static void DrawPictureAt(HDC dc, int32_t offset)
 {
     if (!picturePixels)
         return;
-    for (const ScrollBand& band : {UpperBand(offset, height), LowerBand(offset, height)}) {
-        if (band.rows > 0)
-            DrawPixels(dc, 0, band.windowTop, width, band.rows, picturePixels + static_cast<size_t>(width) * band.pictureTop);
-    }
+    for (const ScrollBand& band : {UpperBand(offset, height), LowerBand(offset, height)})
+        DrawPixels(dc, 0, band.windowTop, width, band.rows, picturePixels + static_cast<size_t>(width) * band.pictureTop);
 }
 
 static void ScrollStep(HWND, HDC windowDC)

@@ -44,14 +44,10 @@ static BOOL CreateTurn(HWND window, HDC windowDC)
     shownFrame = {0, false};
     blackShown = 0;
     bandRows = width > 0 && kBandPixels / width > 0 ? kBandPixels / width : 1;
-    frontPixels = AllocatePixels(width, height);
+    frontPixels = TakeScreenPixels(window, windowDC, width, height);
     backPixels = AllocatePixels(width, height);
     bandPixels = AllocatePixels(width, bandRows);
-    HBITMAP DesktopSnapshot = TakeScreenSnapshot(window, windowDC, width, height);
-    const BOOL isReady = frontPixels && backPixels && bandPixels && DesktopSnapshot &&
-                         ReadDibPixels(windowDC, DesktopSnapshot, width, height, frontPixels);
-    FreeBitmap(DesktopSnapshot);
-    if (!isReady) {
+    if (!frontPixels || !backPixels || !bandPixels) {
         FreePixels(bandPixels);  // nothing to show: the steps and repaints leave the window be
         return FALSE;
     }
