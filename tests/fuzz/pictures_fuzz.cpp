@@ -108,7 +108,9 @@ void CheckShrink(const PixelView& picture, int32_t width, int32_t height, int32_
     const size_t size = height > 0 ? static_cast<size_t>(stride) * (height - 1) + width : 0;
     std::unique_ptr<uint32_t[]> shrunk(new uint32_t[size + 1]);  // never empty, for new[]
     std::fill(shrunk.get(), shrunk.get() + size, kUntouched);
-    AndShrink(picture.pixels, picture.width, picture.height, shrunk.get(), stride, width, height);
+    std::vector<unsigned char> planMemory(ShrinkPlanBytes(picture.width, picture.height));
+    AndShrink(PlanShrink(planMemory.data(), picture.width, picture.height, width, height), picture.pixels, shrunk.get(),
+              stride);
     if (width == 0 || height == 0)
         return;
 

@@ -41,6 +41,15 @@ TEST_P(ShrunkIndices, FollowThePlatform)
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ShrunkIndices, testing::ValuesIn(kRuns));
 
+// The whole shrink of a SOURCE_WIDTH x SOURCE_HEIGHT picture, planned in memory of its own.
+void Shrink(const std::vector<uint32_t>& picture, int32_t sourceWidth, int32_t sourceHeight, uint32_t* dest,
+            int32_t destStride, int32_t destWidth, int32_t destHeight)
+{
+    std::vector<unsigned char> planMemory(ShrinkPlanBytes(sourceWidth, sourceHeight));
+    AndShrink(PlanShrink(planMemory.data(), sourceWidth, sourceHeight, destWidth, destHeight), picture.data(), dest,
+              destStride);
+}
+
 // A run that shrinks to every length from its own down to one: each destination pixel takes at
 // least one source pixel, in order.
 TEST(ShrunkIndices, CoverEveryDestinationPixelInOrder)
@@ -60,11 +69,57 @@ TEST(ShrunkIndices, CoverEveryDestinationPixelInOrder)
     }
 }
 
+// The plan finds each destination pixel's run without a division per pixel; the runs must be
+// exactly where ShrunkIndex puts each source pixel, for every pair of lengths.
+TEST(ShrinkPlan, RunsHoldThePixelsThatFallOnEachDestinationPixel)
+{
+    auto check = [](int32_t source, int32_t dest) {
+        std::vector<unsigned char> memory(ShrinkPlanBytes(source, 1));
+        const ShrinkPlan plan = PlanShrink(memory.data(), source, 1, dest, 1);
+        for (int32_t i = 0; i < source; ++i) {
+            const int32_t j = ShrunkIndex(i, source, dest);
+            const bool inRun = j >= 0 && plan.columns[j] <= i && i < plan.columns[j + 1];
+            const bool leftOut = j < 0 && i >= plan.columns[dest];
+            ASSERT_TRUE(inRun || leftOut) << source << " to " << dest << ", pixel " << i;
+        }
+        ASSERT_EQ(plan.columns[0], 0) << source << " to " << dest;
+    };
+    for (int32_t source = 1; source <= 300; ++source) {
+        for (int32_t dest = 1; dest <= source; ++dest)
+            check(source, dest);
+    }
+    for (int32_t source : {1080, 1920, 3840}) {
+        for (int32_t dest = 1; dest <= source; ++dest)
+            check(source, dest);
+    }
+}
+
+// Turn makes each frame a band of rows at a time from one plan.
+TEST(ShrinkPlan, BandsOfRowsMakeTheWholePicture)
+{
+    const int32_t width = 37, height = 23;
+    std::vector<uint32_t> picture(width * height);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<uint32_t>(i * 2654435761u);
+    for (const auto& [w, h] : {std::pair{37, 23}, {30, 23}, {18, 11}, {1, 23}, {37, 1}}) {
+        std::vector<uint32_t> whole(w * h, 5);
+        Shrink(picture, width, height, whole.data(), w, w, h);
+        std::vector<unsigned char> memory(ShrinkPlanBytes(width, height));
+        const ShrinkPlan plan = PlanShrink(memory.data(), width, height, w, h);
+        for (int32_t bandRows : {1, 4, 7, 100}) {
+            std::vector<uint32_t> banded(w * h, 5);
+            for (int32_t top = 0; top < h; top += bandRows)
+                AndShrinkRows(plan, picture.data(), banded.data() + w * top, w, top, bandRows);
+            EXPECT_EQ(banded, whole) << w << " x " << h << " in bands of " << bandRows;
+        }
+    }
+}
+
 TEST(AndShrink, TheSameSizeIsACopy)
 {
     const std::vector<uint32_t> picture = {1, 2, 3, 4, 5, 6};
     std::vector<uint32_t> out(6, 99);
-    AndShrink(picture.data(), 3, 2, out.data(), 3, 3, 2);
+    Shrink(picture, 3, 2, out.data(), 3, 3, 2);
     EXPECT_EQ(out, picture);
 }
 
@@ -76,14 +131,14 @@ TEST(AndShrink, PixelsThatFallTogetherAreAnded)
         0xF8, 0x7C, 0xF0, 0xFF,
     };
     std::vector<uint32_t> out(2, 99);
-    AndShrink(picture.data(), 4, 2, out.data(), 2, 2, 1);
+    Shrink(picture, 4, 2, out.data(), 2, 2, 1);
     // A shrink to one row leaves the last row out.
     EXPECT_EQ(out, (std::vector<uint32_t>{0xF0 & 0x3C, 0xFF & 0x0F}));
 
     // 3 to 2 down: the first two rows fall together.
     std::vector<uint32_t> column(2, 99);
     const std::vector<uint32_t> tall = {0xF0, 0x3C, 0x31};
-    AndShrink(tall.data(), 1, 3, column.data(), 1, 1, 2);
+    Shrink(tall, 1, 3, column.data(), 1, 1, 2);
     EXPECT_EQ(column, (std::vector<uint32_t>{0xF0 & 0x3C, 0x31}));
 }
 
@@ -93,7 +148,7 @@ TEST(AndShrink, WritesOnlyTheDestinationRectangleOfItsStride)
     for (size_t i = 0; i < picture.size(); ++i)
         picture[i] = static_cast<uint32_t>(i);
     std::vector<uint32_t> out(50 * 3, 7);
-    AndShrink(picture.data(), 40, 3, out.data() + 5, 50, 39, 3);
+    Shrink(picture, 40, 3, out.data() + 5, 50, 39, 3);
     for (int32_t y = 0; y < 3; ++y) {
         for (int32_t x = 0; x < 50; ++x) {
             const uint32_t pixel = out[x + 50 * y];
@@ -112,9 +167,9 @@ TEST(AndShrink, AnEmptyDestinationIsLeftAlone)
 {
     const std::vector<uint32_t> picture = {1, 2, 3, 4};
     std::vector<uint32_t> out(4, 9);
-    AndShrink(picture.data(), 2, 2, out.data(), 2, 0, 2);
-    AndShrink(picture.data(), 2, 2, out.data(), 2, -1, 2);
-    AndShrink(picture.data(), 2, 2, out.data(), 2, 2, 0);
+    Shrink(picture, 2, 2, out.data(), 2, 0, 2);
+    Shrink(picture, 2, 2, out.data(), 2, -1, 2);
+    Shrink(picture, 2, 2, out.data(), 2, 2, 0);
     EXPECT_EQ(out, (std::vector<uint32_t>{9, 9, 9, 9}));
 }
 

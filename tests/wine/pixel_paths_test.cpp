@@ -323,6 +323,7 @@ TEST_F(PixelPaths, ShrinkingInMemoryShowsWhatStretchBltShows)
 
     const std::vector<uint32_t> picture = ReadDibAtOnce(source);
     std::vector<uint32_t> shrunk(kWidth * kHeight);
+    std::vector<unsigned char> planMemory(ShrinkPlanBytes(kWidth, kHeight));
     for (const auto& [w, h] : sizes) {
         HBITMAP byStretch = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
         HBITMAP inMemory = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
@@ -332,7 +333,7 @@ TEST_F(PixelPaths, ShrinkingInMemoryShowsWhatStretchBltShows)
         });
         WithDCs(inMemory, inMemory, [&](HDC targetDC, HDC) {
             PatBlt(targetDC, 0, 0, kWidth, kHeight, BLACKNESS);
-            AndShrink(picture.data(), kWidth, kHeight, shrunk.data(), w, w, h);
+            AndShrink(PlanShrink(planMemory.data(), kWidth, kHeight, w, h), picture.data(), shrunk.data(), w);
             if (w > 0 && h > 0)
                 DrawPixels(targetDC, 0, 0, w, h, shrunk.data());
         });

@@ -1,5 +1,28 @@
 #include "pixel_memory.h"
 
+void* AllocateMemory(size_t bytes)
+{
+    if (bytes == 0)
+        return nullptr;
+    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    if (!handle)
+        return nullptr;
+    void* memory = GlobalLock(handle);
+    if (!memory)
+        GlobalFree(handle);
+    return memory;
+}
+
+void FreeMemory(void*& memory)
+{
+    if (!memory)
+        return;
+    HGLOBAL handle = GlobalHandle(memory);
+    GlobalUnlock(handle);
+    GlobalFree(handle);
+    memory = nullptr;
+}
+
 uint32_t* AllocatePixels(int32_t width, int32_t height)
 {
     if (width <= 0 || height <= 0)
@@ -8,22 +31,13 @@ uint32_t* AllocatePixels(int32_t width, int32_t height)
     const unsigned long long bytes = 4ull * static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height);
     if (bytes > 0x7FFFFFFFull)
         return nullptr;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<SIZE_T>(bytes));
-    if (!memory)
-        return nullptr;
-    void* pixels = GlobalLock(memory);
-    if (!pixels)
-        GlobalFree(memory);
-    return static_cast<uint32_t*>(pixels);
+    return static_cast<uint32_t*>(AllocateMemory(static_cast<size_t>(bytes)));
 }
 
 void FreePixels(uint32_t*& pixels)
 {
-    if (!pixels)
-        return;
-    HGLOBAL memory = GlobalHandle(pixels);
-    GlobalUnlock(memory);
-    GlobalFree(memory);
+    void* memory = pixels;
+    FreeMemory(memory);
     pixels = nullptr;
 }
 

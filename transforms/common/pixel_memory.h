@@ -6,8 +6,13 @@
 
 #include <cstdint>
 
-// WIDTH x HEIGHT zeroed values in locked, movable global memory; NULL when the picture is too
-// large to address or the memory is not there.
+// BYTES zeroed bytes in locked, movable global memory; NULL when the memory is not there.
+void* AllocateMemory(size_t bytes);
+// Frees and forgets MEMORY; nothing when there is none.
+void FreeMemory(void*& memory);
+
+// WIDTH x HEIGHT zeroed values; NULL when the picture is too large to address or the memory
+// is not there.
 uint32_t* AllocatePixels(int32_t width, int32_t height);
 // Frees and forgets PIXELS; nothing when there are none.
 void FreePixels(uint32_t*& pixels);

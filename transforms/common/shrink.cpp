@@ -1,40 +1,36 @@
 #include "shrink.h"
 
-#include <cstddef>
 #include <cstring>
-#include <vector>
 
 namespace {
 
-// Where each destination pixel's run of source pixels starts, and where the last one ends.
-std::vector<int32_t> RunStarts(int32_t sourceLength, int32_t destLength)
+// Where each of DEST_LENGTH destination pixels' runs of source pixels starts, and where the
+// last one ends, into RUNS. Source pixel i falls on ((2i + 1) * DEST_LENGTH - 1) divided by
+// 2 * SOURCE_LENGTH (ShrunkIndex); the quotient grows by at most one from one pixel to the
+// next, so the remainder alone tells where it does.
+void PlanRuns(int32_t sourceLength, int32_t destLength, int32_t* runs)
 {
-    std::vector<int32_t> starts(destLength + 1, sourceLength);
-    for (int32_t i = sourceLength - 1; i >= 0; --i) {
-        const int32_t j = ShrunkIndex(i, sourceLength, destLength);
-        if (j >= 0)
-            starts[j] = i;
-        else
-            starts[destLength] = i;
+    const int64_t divisor = 2 * static_cast<int64_t>(sourceLength);
+    int64_t remainder = destLength - 1;
+    int32_t dest = 0;
+    runs[0] = 0;
+    for (int32_t i = 1; i < sourceLength; ++i) {
+        remainder += 2 * static_cast<int64_t>(destLength);
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            runs[++dest] = i;
+        }
     }
-    return starts;
+    // A shrink to one pixel leaves the last source pixel out.
+    runs[destLength] = destLength == 1 && sourceLength > 1 ? sourceLength - 1 : sourceLength;
 }
-
-// A stretch of COUNT destination pixels in a row from DEST_X: a plain copy of as many source
-// pixels from SOURCE_X where each takes one, or pixels whose runs are ANDed one by one.
-struct Span {
-    int32_t destX;
-    int32_t sourceX;
-    int32_t count;
-    bool isCopy;
-};
 
 // A picture squeezed a little is mostly runs of one pixel side by side: copies, where they are
 // long enough to pay.
-std::vector<Span> SpansOf(const std::vector<int32_t>& columns, int32_t destWidth)
+int32_t PlanSpans(const int32_t* columns, int32_t destWidth, ShrinkSpan* spans)
 {
     const int32_t kShortestCopy = 16;
-    std::vector<Span> spans;
+    int32_t count = 0;
     int32_t pixelsFrom = 0;
     for (int32_t x = 0; x < destWidth;) {
         int32_t end = x;
@@ -42,15 +38,15 @@ std::vector<Span> SpansOf(const std::vector<int32_t>& columns, int32_t destWidth
             ++end;
         if (end - x >= kShortestCopy) {
             if (x > pixelsFrom)
-                spans.push_back({pixelsFrom, columns[pixelsFrom], x - pixelsFrom, false});
-            spans.push_back({x, columns[x], end - x, true});
+                spans[count++] = {pixelsFrom, columns[pixelsFrom], x - pixelsFrom, false};
+            spans[count++] = {x, columns[x], end - x, true};
             pixelsFrom = end;
         }
         x = end > x ? end : x + 1;
     }
     if (destWidth > pixelsFrom)
-        spans.push_back({pixelsFrom, columns[pixelsFrom], destWidth - pixelsFrom, false});
-    return spans;
+        spans[count++] = {pixelsFrom, columns[pixelsFrom], destWidth - pixelsFrom, false};
+    return count;
 }
 
 // Destination pixels FROM to TO of one source row, each the AND of its run, written into OUT
@@ -77,35 +73,57 @@ void ShrinkPixels(const uint32_t* in, const int32_t* run, int32_t from, int32_t 
     }
 }
 
-void ShrinkRow(const uint32_t* in, const std::vector<int32_t>& columns, const std::vector<Span>& spans, bool pairs,
-               bool first, uint32_t* out)
+void ShrinkRow(const ShrinkPlan& plan, const uint32_t* in, bool first, uint32_t* out)
 {
-    for (const Span& span : spans) {
+    for (int32_t i = 0; i < plan.spanCount; ++i) {
+        const ShrinkSpan& span = plan.spans[i];
         if (!span.isCopy) {
-            ShrinkPixels(in, columns.data(), span.destX, span.destX + span.count, pairs, first, out);
+            ShrinkPixels(in, plan.columns, span.destX, span.destX + span.count, plan.pairs, first, out);
         } else if (first) {
             std::memcpy(out + span.destX, in + span.sourceX, sizeof(uint32_t) * span.count);
         } else {
-            for (int32_t i = 0; i < span.count; ++i)
-                out[span.destX + i] &= in[span.sourceX + i];
+            for (int32_t x = 0; x < span.count; ++x)
+                out[span.destX + x] &= in[span.sourceX + x];
         }
     }
 }
 
 }  // namespace
 
-void AndShrink(const uint32_t* source, int32_t sourceWidth, int32_t sourceHeight, uint32_t* dest, int32_t destStride,
-               int32_t destWidth, int32_t destHeight)
+size_t ShrinkPlanBytes(int32_t sourceWidth, int32_t sourceHeight)
 {
+    if (sourceWidth < 0 || sourceHeight < 0)
+        return 0;
+    return sizeof(int32_t) * (static_cast<size_t>(sourceWidth) + 1) + sizeof(int32_t) * (static_cast<size_t>(sourceHeight) + 1) +
+           sizeof(ShrinkSpan) * static_cast<size_t>(sourceWidth);
+}
+
+ShrinkPlan PlanShrink(void* memory, int32_t sourceWidth, int32_t sourceHeight, int32_t destWidth, int32_t destHeight)
+{
+    ShrinkPlan plan = {};
+    plan.sourceWidth = sourceWidth;
     if (destWidth <= 0 || destHeight <= 0)
-        return;
-    const std::vector<int32_t> columns = RunStarts(sourceWidth, destWidth);
-    const std::vector<Span> spans = SpansOf(columns, destWidth);
-    const bool pairs = 2 * destWidth >= columns[destWidth] - columns[0];
-    const std::vector<int32_t> rows = RunStarts(sourceHeight, destHeight);
-    for (int32_t y = 0; y < destHeight; ++y) {
-        uint32_t* out = dest + static_cast<size_t>(destStride) * y;
-        for (int32_t row = rows[y]; row < rows[y + 1]; ++row)
-            ShrinkRow(source + static_cast<size_t>(sourceWidth) * row, columns, spans, pairs, row == rows[y], out);
+        return plan;
+    // Every span holds at least one destination pixel; the spans go first for their alignment.
+    plan.spans = static_cast<ShrinkSpan*>(memory);
+    plan.columns = reinterpret_cast<int32_t*>(plan.spans + sourceWidth);
+    plan.rows = plan.columns + sourceWidth + 1;
+    plan.destWidth = destWidth;
+    plan.destHeight = destHeight;
+    PlanRuns(sourceWidth, destWidth, plan.columns);
+    PlanRuns(sourceHeight, destHeight, plan.rows);
+    plan.spanCount = PlanSpans(plan.columns, destWidth, plan.spans);
+    plan.pairs = 2 * destWidth >= plan.columns[destWidth] - plan.columns[0];
+    return plan;
+}
+
+void AndShrinkRows(const ShrinkPlan& plan, const uint32_t* source, uint32_t* dest, int32_t destStride, int32_t firstRow,
+                   int32_t rowCount)
+{
+    const int32_t endRow = rowCount < plan.destHeight - firstRow ? firstRow + rowCount : plan.destHeight;
+    for (int32_t y = firstRow < 0 ? 0 : firstRow; y < endRow; ++y) {
+        uint32_t* out = dest + static_cast<ptrdiff_t>(destStride) * (y - firstRow);
+        for (int32_t row = plan.rows[y]; row < plan.rows[y + 1]; ++row)
+            ShrinkRow(plan, source + static_cast<size_t>(plan.sourceWidth) * row, row == plan.rows[y], out);
     }
 }

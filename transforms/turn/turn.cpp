@@ -16,6 +16,7 @@ static const int32_t kBandPixels = 128 * 1024;
 static uint32_t* frontPixels;  // the card's front: the screen under the window at the start
 static uint32_t* backPixels;   // its back: the front mirrored left to right
 static uint32_t* bandPixels;   // a band of the frame on its way to the window
+static void* shrinkPlanMemory;  // room for the plan of each frame's squeeze
 static int32_t bandRows;
 static int32_t width;
 static int32_t height;
@@ -47,7 +48,8 @@ static BOOL CreateTurn(HWND window, HDC windowDC)
     frontPixels = TakeScreenPixels(window, windowDC, width, height);
     backPixels = AllocatePixels(width, height);
     bandPixels = AllocatePixels(width, bandRows);
-    if (!frontPixels || !backPixels || !bandPixels) {
+    shrinkPlanMemory = AllocateMemory(ShrinkPlanBytes(width, height));
+    if (!frontPixels || !backPixels || !bandPixels || !shrinkPlanMemory) {
         FreePixels(bandPixels);  // nothing to show: the steps and repaints leave the window be
         return FALSE;
     }
@@ -68,6 +70,8 @@ static void DrawFrame(HDC dc, const TurnFrame& frame, int32_t keptBlack)
     const int32_t kept = keptBlack < black ? keptBlack : black;
     if (2 * kept >= width)
         return;
+    // The squeeze is planned once for the frame and made a band at a time.
+    const ShrinkPlan plan = PlanShrink(shrinkPlanMemory, width, height, width - 2 * frame.inset, height);
     for (int32_t top = 0; top < height; top += bandRows) {
         const int32_t rows = height - top < bandRows ? height - top : bandRows;
         for (int32_t y = 0; y < rows; ++y) {
@@ -75,8 +79,7 @@ static void DrawFrame(HDC dc, const TurnFrame& frame, int32_t keptBlack)
             for (int32_t x = kept; x < black; ++x)
                 row[x] = 0;
         }
-        AndShrink(picture + static_cast<size_t>(width) * top, width, rows, bandPixels + frame.inset, width,
-                  width - 2 * frame.inset, rows);
+        AndShrinkRows(plan, picture, bandPixels + frame.inset, width, top, rows);
         for (int32_t y = 0; y < rows; ++y) {
             uint32_t* row = bandPixels + static_cast<size_t>(width) * y;
             for (int32_t x = width - black; x < width - kept; ++x)
@@ -105,6 +108,7 @@ static void DestroyTurn()
     FreePixels(frontPixels);
     FreePixels(backPixels);
     FreePixels(bandPixels);
+    FreeMemory(shrinkPlanMemory);
 }
 
 // Up to 50 frames a second.
