@@ -15,6 +15,31 @@ function(read_saver_list)
   set(SAVERS ${names} PARENT_SCOPE)
 endfunction()
 
+# saver_code(TARGET...): TARGET is part of what a saver is made of. A saver has no C++
+# runtime: no exceptions and no unwind tables for them, no type information, no guarded
+# function-local statics, and sqrt is the processor's own instruction, not a library call
+# that would set errno.
+function(saver_code)
+  foreach(target IN LISTS ARGN)
+    target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
+      -fno-threadsafe-statics -fno-math-errno)
+  endforeach()
+endfunction()
+
+# saver_program(TARGET): TARGET is a program built as every saver is: started at the shell's
+# own entry, with no C runtime library, importing from system DLLs alone; what the compiler's
+# code needs beyond them (64-bit division, stack probes) comes from its static libgcc, which
+# the top CMakeLists.txt puts last on every link line. Global objects must need no
+# constructor (no_constructors.ld).
+function(saver_program target)
+  saver_code(${target})
+  target_link_libraries(${target} PRIVATE saver_start)
+  set(checks ${PROJECT_SOURCE_DIR}/cmake/no_constructors.ld)
+  target_link_options(${target} PRIVATE -nostdlib -Wl,--entry,_SaverEntry -Wl,--subsystem,windows:4.0 ${checks})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${checks})
+  set_target_properties(${target} PROPERTIES SUFFIX ".scr")
+endfunction()
+
 # add_saver(Name LOGIC <pure sources> EFFECT <Win32 sources> RESOURCES <file.rc>
 #           [BENCH_WARMUP ticks] [BENCH_TICKS ticks])
 #
@@ -42,15 +67,15 @@ function(add_saver name)
     # Objects, not an archive: the shell calls EffectProc, so the effect must always be linked in.
     add_library(${lower}_effect OBJECT ${SAVER_EFFECT})
     target_link_libraries(${lower}_effect PUBLIC ${lower}_logic saver_shell ${common_effect})
+    saver_code(${lower}_logic ${lower}_effect)
 
-    add_executable(${name} WIN32 ${SAVER_RESOURCES} ${CMAKE_SOURCE_DIR}/shell/entry.cpp)
+    add_executable(${name} WIN32 ${SAVER_RESOURCES})
     # The resource compiler takes the manifest in by name, which make's scan does not see.
     set_property(SOURCE ${SAVER_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/shell/saver.manifest)
     target_link_libraries(${name} PRIVATE ${lower}_effect)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/shell ${CMAKE_CURRENT_SOURCE_DIR})
-    set_target_properties(${name} PROPERTIES
-      SUFFIX ".scr"
-      RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
+    saver_program(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
     set_property(GLOBAL PROPERTY SAVER_BENCH_WARMUP_${name} ${SAVER_BENCH_WARMUP})
     set_property(GLOBAL PROPERTY SAVER_BENCH_TICKS_${name} ${SAVER_BENCH_TICKS})
   endif()

@@ -1,7 +1,5 @@
 #include "drawn_scene.h"
 
-#include <ctime>
-
 #include "effect.h"
 #include "gdi_canvas.h"
 #include "random.h"
@@ -10,13 +8,27 @@
 static const UINT_PTR kSceneTimer = 200;
 static WORD timerId;
 
+// Seconds since 1 January 1970, UTC: what the C library's time() gives, from the system alone.
+static uint32_t SecondsSince1970()
+{
+    const ULONGLONG kTicksPerSecond = 10000000;          // FILETIME counts 100 ns from 1601
+    const ULONGLONG kSecondsFrom1601To1970 = 11644473600;
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    FILETIME fileTime;
+    if (!SystemTimeToFileTime(&now, &fileTime))
+        return 0;
+    const ULONGLONG ticks = static_cast<ULONGLONG>(fileTime.dwHighDateTime) << 32 | fileTime.dwLowDateTime;
+    return static_cast<uint32_t>(ticks / kTicksPerSecond - kSecondsFrom1601To1970);
+}
+
 LRESULT DrawnSceneProc(const DrawnScene& scene, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
         scene.reset();
         timerId = static_cast<WORD>(SetTimer(window, kSceneTimer, scene.timerInterval, nullptr));
-        SeedRand15(static_cast<uint32_t>(time(nullptr)));
+        SeedRand15(SecondsSince1970());
         break;
     case WM_ERASEBKGND:
         return PaintBlackBackground(window, reinterpret_cast<HDC>(wParam));

@@ -37,7 +37,6 @@ struct ClientArea {
 
 class SceneCanvas {
 public:
-    virtual ~SceneCanvas() = default;
     // The saver window's client rectangle, read afresh each time it is asked for.
     virtual ClientArea ReadClientArea() = 0;
     // A disc filled with a new solid brush, outlined by the device context's own pen.
@@ -51,4 +50,8 @@ public:
     // A cross of 1-pixel lines in a new pen's colour: the horizontal arm from x - halfLength
     // to x + halfLength, then the vertical one, each 2 * halfLength + 1 pixels long.
     virtual void Cross(int32_t x, int32_t y, int32_t halfLength, Colour penColour) = 0;
+
+protected:
+    // Canvases live on the stack of whoever draws; none is deleted through this interface.
+    ~SceneCanvas() = default;
 };

@@ -11,6 +11,7 @@
 
 #include "bench_window.h"
 #include "call_timer.h"
+#include "double_precision.h"
 #include "effect.h"
 #include "tick_stats.h"
 #include "timer_watch.h"
@@ -97,6 +98,7 @@ static int TicksToMeasure(HWND window)
 
 int main(int argc, char** argv)
 {
+    UseDoublePrecision();  // the arithmetic of the savers themselves
     const bool timeCalls = argc > 1 && std::strcmp(argv[1], "--calls") == 0;
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);

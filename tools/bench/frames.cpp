@@ -4,8 +4,7 @@
 // and the pace come from the environment, FRAMES=WIDTHxHEIGHT@MILLISECONDS (the whole window
 // at 20 ms when unset); an area of 0x0 draws nothing, which leaves a timer's cost alone: the
 // window's DC fetched and given back on each tick, as every saver does.
-#include <cstdio>
-
+#include "command_line.h"
 #include "effect.h"
 #include "pixel_memory.h"
 #include "transform_proc.h"
@@ -20,6 +19,15 @@ static FramesSetting setting;
 static uint32_t* frames[2];
 static int shownFrame;
 
+// The number at TEXT, and TEXT moved past its digits.
+static int ReadNumber(const char*& text)
+{
+    const int number = static_cast<int>(ParseDecimal(text));
+    while (*text >= '0' && *text <= '9')
+        ++text;
+    return number;
+}
+
 static FramesSetting SettingFor(HWND window)
 {
     RECT client;
@@ -27,8 +35,12 @@ static FramesSetting SettingFor(HWND window)
     FramesSetting asked = {client.right, client.bottom, 20};
     char text[64];
     const DWORD length = GetEnvironmentVariableA("FRAMES", text, sizeof text);
-    if (length > 0 && length < sizeof text)
-        std::sscanf(text, "%dx%d@%d", &asked.width, &asked.height, &asked.interval);
+    if (length > 0 && length < sizeof text) {
+        const char* at = text;
+        asked.width = ReadNumber(at);
+        asked.height = *at == 'x' ? ReadNumber(++at) : asked.height;
+        asked.interval = *at == '@' ? ReadNumber(++at) : asked.interval;
+    }
     return asked;
 }
 

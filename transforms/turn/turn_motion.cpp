@@ -1,6 +1,6 @@
 #include "turn_motion.h"
 
-#include <cmath>
+#include "sine.h"
 
 TurnFrame TurnFrameAt(int32_t turnPosition, int32_t width)
 {
@@ -20,7 +20,7 @@ int32_t NextTurnPosition(int32_t turnPosition, int32_t inset, int32_t width)
     if (width <= 0)
         return 0;
     const double angle = static_cast<double>(inset) / static_cast<double>(width) / 2.0 * 6.28318;
-    const int32_t step = static_cast<int32_t>(std::sin(angle) * 19.0 + 1.0);
+    const int32_t step = static_cast<int32_t>(Sine(angle) * 19.0 + 1.0);
     turnPosition += step;
     return turnPosition >= 2 * width ? 0 : turnPosition;
 }
