@@ -1,9 +1,9 @@
 // Where the shell hides the pointer and where it leaves it alone, read as the thread's cursor.
-// Full screen each place hides it on its own, with an arrow shown just before: the password
-// prompt runs in the saver's thread and shows its own, and what the platform delivers next
-// must not show it again. In preview the test's thread is the settings page's too, as the
-// platform joins a preview's input to its page's: a pointer resting on the page outside the
-// preview shows this thread's cursor, which the preview must leave alone.
+// Full screen each place hides it on its own, with an arrow shown just before, as something
+// else in the saver's thread may have shown one (the password prompt runs there). In preview
+// the test's thread is the settings page's too, as the platform joins a preview's input to its
+// page's: a pointer resting on the page outside the preview shows this thread's cursor, which
+// the preview must leave alone.
 #include <gtest/gtest.h>
 
 #include "effect.h"
