@@ -1,13 +1,24 @@
 # What every saver of the list shares with the others: the settings page's preview and its
 # own About box.
 
-# What a user reads in the About box that is up: TITLE, and every line of text whole in the
-# dialog's font.
+# The title each About box must show, written out here rather than taken from the saver's
+# resources, so that a slip there shows: the saver's name in capitals, but Railpane's, which
+# is the half-width katakana word for "dialog".
+about_box_title() {  # NAME
+  case $1 in
+    Railpane) echo "ﾀﾞｲｱﾛｸﾞ" ;;
+    *) echo "${1^^}" ;;
+  esac
+}
+
+# What a user reads in the About box that is up: TITLE, the saver's name line and the maker's
+# notice, each line whole in the dialog's font.
 expect_about_box_reads_whole() {  # NAME TITLE
   local out="$E2E_WORK/about-$1.txt"
   on_japanese_system wine "$WINE_TOOLS/about_probe.exe" "$(windows_path "$DIST/$1.scr")" 2>/dev/null | tr -d '\r' >"$out"
   expect_eq "$(sed -n 's/^title //p' "$out")" "$2" "$1 About box title"
-  [ "$(grep -c '^fits ' "$out")" = 2 ] || fail "$1 About box texts not whole: $(cat "$out")"
+  expect_eq "$(sed -nE 's/^fits [0-9]+ [0-9]+ in [0-9]+ [0-9]+ //p' "$out" | tr '\n' '|')" \
+    "$1 ScreenSaver|Free to copy and share|" "$1 About box lines that show whole (all: $(tr '\n' '|' <"$out"))"
 }
 
 # Each saver lives in the settings page's preview and ends with it; its About box is its own,
@@ -21,7 +32,7 @@ test_each_saver_previews_and_shows_its_own_about_box() {
     expect_eq "$(tail -n 2 "$out" | tr '\n' ' ')" "alive exit 0 " "$name preview life"
 
     start_saver_on_japanese_system "$name" /c
-    title=$(saver_title "$name")
+    title=$(about_box_title "$name")
     wait_for_focus "$title"
     expect_about_box_reads_whole "$name" "$title"
     xdotool key Return

@@ -57,6 +57,45 @@ test_full_screen_is_a_topmost_black_window_without_cursor() {
   expect_eq "$(saver_exit_code 0)" running "saver state"
 }
 
+# From readings of the pointer taken from the moment a window showed (cursor_probe TITLE
+# SECONDS), the number of them when every one found it hidden and the first came within
+# MARGIN ms of the window, or what went wrong.
+judge_hidden_from_the_start() {  # READINGS MARGIN
+  awk -v margin="$2" '
+    /^never shown/ { problem = "the window never showed"; exit }
+    /^shown / { shown = $2; next }
+    {
+      if (++readings == 1 && $1 - shown > margin) { problem = "the first reading came " $1 - shown " ms after the window showed"; exit }
+      if ($2 != "opaque=0") { problem = "the pointer shows " $1 - shown " ms after the window showed (" $2 ")"; exit }
+    }
+    END {
+      if (problem == "" && readings == 0) problem = "no readings"
+      if (problem != "") { print problem; exit 1 }
+      print readings
+    }' "$1"
+}
+
+# Full screen the pointer is gone from the moment the window shows and stays gone, a repaint
+# by the platform included.
+test_full_screen_hides_the_pointer_from_its_first_moment() {
+  use_desktop 320 240
+  ! cursor_is_hidden || fail "no pointer shows before the saver starts, so a shown one would not be seen either"
+  local readings="$E2E_WORK/pointer-from-the-start.txt" judged i
+  "$HOST_TOOLS/cursor_probe" "Screen Saver" 2 >"$readings" &
+  local probe=$!
+  start_saver Snow /s
+  wait $probe
+  judged=$(judge_hidden_from_the_start "$readings" 300) || fail "$judged"
+  [ "$judged" -ge 10 ] || fail "only $judged readings in the saver's first two seconds"
+  expect_eq "$(wine "$WINE_TOOLS/window_repaint.exe" WindowsScreenSaverClass "Screen Saver" 2>/dev/null | tr -d '\r')" \
+    painted "the saver window after a repaint"
+  for i in $(seq 5); do
+    cursor_is_hidden || fail "the pointer shows after a repaint: $("$HOST_TOOLS/cursor_probe")"
+    sleep 0.1
+  done
+  expect_eq "$(saver_exit_code 0)" running "saver state"
+}
+
 # Each kind of input that must wake the saver, given as a user gives it.
 test_input_closes_the_saver_with_zero() {
   use_desktop 320 240

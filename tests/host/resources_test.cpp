@@ -1,10 +1,12 @@
 // Reads each built saver's resources back (the MinGW resource compiler writes them out as
 // .rc text) and compares them with what every saver must carry: the About box template laid
-// out as the saver's own resource table says, one 32 x 32 16-colour icon, and the version
-// block, all in Japanese (0x0411), and the manifest that declares the saver aware of the
-// screen's DPI. The savers and their tables come from the list.
+// out as the table below says, one 32 x 32 16-colour icon, and the version block, all in
+// Japanese (0x0411), and the manifest that declares the saver aware of the screen's DPI.
+// The expected values are written out here, not read from the savers' own resource tables,
+// so that a slip in a table reaches no saver unseen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -19,22 +21,29 @@ struct Place {
     int x, y, width, height;
 };
 
+struct Size {
+    int width, height;
+};
+
+struct Point {
+    int x, y;
+};
+
 struct SaverResources {
-    std::string name;
-    std::string title;  // UTF-8
-    int dialogWidth, dialogHeight;
-    int okX, okY;
+    const char* name;
+    const char* title;  // UTF-8
+    Size dialog;
+    Point ok;
     int iconId;
     unsigned iconStyle;
     Place icon;
-    std::string nameLine;
+    const char* nameLine;
     Place nameAt;
     Place noticeAt;
-    std::string fileDescription;
-    std::string internalName;
-    std::string originalFilename;
-    std::string productName;
-    std::string tableProblem;  // what the saver's table lacks, if anything
+    const char* fileDescription;
+    const char* internalName;
+    const char* originalFilename;
+    const char* productName;
 };
 
 void PrintTo(const SaverResources& r, std::ostream* out)
@@ -42,78 +51,56 @@ void PrintTo(const SaverResources& r, std::ostream* out)
     *out << r.name;
 }
 
-// The "#define KEY value" lines of a saver's resource table.
-std::map<std::string, std::string> ReadTable(const std::string& path)
-{
-    std::map<std::string, std::string> table;
-    std::ifstream file(path);
-    std::string line;
-    std::regex define(R"re(^#define\s+(\w+)\s+(.*?)\s*$)re");
-    std::smatch match;
-    while (std::getline(file, line)) {
-        if (std::regex_match(line, match, define))
-            table[match[1].str()] = match[2].str();
-    }
-    return table;
-}
+constexpr unsigned kPlainIcon = 0x50000003;   // WS_CHILD | WS_VISIBLE | SS_ICON
+constexpr unsigned kBorderedIcon = 0x50800003;  // and WS_BORDER
+constexpr unsigned kSunkenIcon = 0x50001003;    // and SS_SUNKEN
 
-std::vector<int> Numbers(const std::string& text)
-{
-    std::vector<int> numbers;
-    std::regex number(R"re(0x[0-9a-fA-F]+|\d+)re");
-    for (std::sregex_iterator it(text.begin(), text.end(), number), last; it != last; ++it)
-        numbers.push_back(static_cast<int>(std::stoul(it->str(), nullptr, 0)));
-    return numbers;
-}
+// Each saver as it was made: its About box's title, size, button, icon and name line with
+// their places, where its notice lies, and its version block's names.
+const SaverResources kSavers[] = {
+    {"Planets", "PLANETS", {151, 77}, {50, 56}, 101, kPlainIcon, {19, 19, 18, 21}, "Planets ScreenSaver",
+     {47, 21, 68, 8}, {47, 35, 74, 8}, "Planets ScreenSaver", "Planets", "Planets.scr", "Planets"},
+    // The title is the half-width katakana word for "dialog".
+    {"Railpane", "ﾀﾞｲｱﾛｸﾞ", {154, 77}, {52, 56}, 101, kBorderedIcon, {19, 17, 18, 20}, "Railpane ScreenSaver",
+     {49, 17, 71, 8}, {49, 34, 74, 8}, "Railpane", "Railpane", "Railpane.scr", "Railpane"},
+    {"Turn", "TURN", {155, 75}, {53, 54}, 101, kPlainIcon, {22, 21, 18, 21}, "Turn ScreenSaver", {54, 21, 84, 11},
+     {54, 33, 74, 8}, "Turn", "Turn ScreenSaver", "ScreenSaver.Scr", "Turn"},
+    {"Star", "STAR", {170, 75}, {59, 54}, 102, kPlainIcon, {20, 21, 18, 20}, "Star ScreenSaver", {54, 20, 52, 8},
+     {54, 32, 74, 8}, "Star", "Star", "Star.Scr", "Star"},
+    {"Snow", "SNOW", {167, 75}, {59, 54}, 101, kPlainIcon, {17, 19, 18, 21}, "Snow ScreenSaver", {46, 18, 55, 8},
+     {46, 32, 74, 8}, "Snow", "Snow", "Snow.scr", "Snow"},
+    {"Rain", "RAIN", {158, 77}, {53, 56}, 103, kPlainIcon, {19, 18, 18, 21}, "Rain ScreenSaver", {56, 17, 53, 8},
+     {57, 36, 74, 8}, "Rain ScreenSaver", "Rain", "Rain.scr", "Rain"},
+    {"Edge", "EDGE", {155, 71}, {52, 49}, 101, kSunkenIcon, {21, 15, 18, 20}, "Edge ScreenSaver", {55, 18, 75, 9},
+     {55, 32, 74, 8}, "Edge", "Edge ScreenSaver", "Edge.scr", "Edge"},
+    {"Emboss", "EMBOSS", {155, 71}, {52, 49}, 101, kSunkenIcon, {21, 15, 18, 20}, "Emboss ScreenSaver",
+     {50, 15, 75, 9}, {51, 27, 74, 11}, "Emboss", "Emboss ScreenSaver", "Emboss.scr", "Emboss"},
+    {"Sepia", "SEPIA", {162, 77}, {56, 56}, 101, kPlainIcon, {17, 18, 18, 20}, "Sepia ScreenSaver", {47, 19, 56, 8},
+     {46, 35, 74, 8}, "Sepia ScreenSaver", "Sepia", "Sepia.scr", "Sepia"},
+    {"Blur", "BLUR", {155, 81}, {53, 58}, 101, kPlainIcon, {19, 20, 18, 21}, "Blur ScreenSaver", {47, 19, 57, 8},
+     {47, 35, 74, 8}, "Blur ScreenSaver", "Blur", "Blur.scr", "Blur"},
+    {"Scale", "SCALE", {159, 69}, {55, 44}, 101, kPlainIcon, {19, 13, 18, 21}, "Scale ScreenSaver", {58, 15, 85, 11},
+     {58, 28, 74, 8}, "Scale ScreenSaver", "Scale", "Scale.scr", "Scale"},
+    {"Mosaic", "MOSAIC", {155, 71}, {52, 49}, 101, kSunkenIcon, {21, 15, 18, 21}, "Mosaic ScreenSaver",
+     {55, 15, 75, 12}, {55, 31, 74, 8}, "Mosaic ScreenSaver", "Mosaic", "Mosaic.scr", "Mosaic"},
+    {"Beamspot", "BEAMSPOT", {165, 75}, {57, 54}, 101, kPlainIcon, {21, 19, 18, 20}, "Beamspot ScreenSaver",
+     {51, 19, 76, 8}, {50, 33, 74, 8}, "Beamspot", "Beamspot", "Beamspot.Scr", "Beamspot"},
+    {"Overflip", "OVERFLIP", {167, 77}, {59, 56}, 101, kPlainIcon, {19, 18, 18, 20}, "Overflip ScreenSaver",
+     {51, 19, 76, 8}, {51, 36, 74, 8}, "Overflip ScreenSaver", "Overflip", "Overflip.scr", "Overflip"},
+    {"Scroll", "SCROLL", {143, 73}, {45, 50}, 101, kPlainIcon, {15, 14, 18, 21}, "Scroll ScreenSaver",
+     {52, 17, 66, 11}, {52, 29, 74, 8}, "Scroll ScreenSaver", "Scroll", "Scroll.Scr", "Scroll"},
+};
 
-SaverResources FromTable(const std::string& name, const std::map<std::string, std::string>& table)
-{
-    SaverResources r = {};
-    r.name = name;
-    auto text = [&](const char* key) {
-        auto found = table.find(key);
-        if (found == table.end()) {
-            r.tableProblem += std::string(" ") + key;
-            return std::string();
-        }
-        return found->second;
-    };
-    auto quoted = [&](const char* key) {
-        std::string value = text(key);
-        return value.size() >= 2 ? value.substr(1, value.size() - 2) : value;
-    };
-    auto numbers = [&](const char* key, size_t count) {
-        std::vector<int> values = Numbers(text(key));
-        values.resize(count, -1);
-        return values;
-    };
-    auto place = [&](const char* at, const char* size) {
-        std::vector<int> a = numbers(at, 2), s = numbers(size, 2);
-        return Place{a[0], a[1], s[0], s[1]};
-    };
-    r.title = quoted("DIALOG_TITLE");
-    std::vector<int> dialog = numbers("DIALOG_SIZE", 2), ok = numbers("OK_AT", 2);
-    r.dialogWidth = dialog[0];
-    r.dialogHeight = dialog[1];
-    r.okX = ok[0];
-    r.okY = ok[1];
-    r.iconId = numbers("SAVER_ICON_ID", 1)[0];
-    r.iconStyle = static_cast<unsigned>(numbers("ICON_STYLE", 1)[0]);
-    r.icon = place("ICON_AT", "ICON_SIZE");
-    r.nameLine = quoted("NAME_TEXT");
-    r.nameAt = place("NAME_AT", "NAME_SIZE");
-    r.noticeAt = place("NOTICE_AT", "NOTICE_SIZE");
-    r.fileDescription = quoted("FILE_DESCRIPTION");
-    r.internalName = quoted("INTERNAL_NAME");
-    r.originalFilename = quoted("ORIGINAL_FILENAME");
-    r.productName = quoted("PRODUCT_NAME");
-    return r;
-}
+// The maker's own words, the same in every saver: the About box's notice and the version
+// block's strings that no saver has of its own.
+const char kNotice[] = "Free to copy and share";
+const char kCompanyName[] = "Savers";
+const char kVersionText[] = "1, 1, 0, 1";
 
-// Every saver of the list with what its table says it carries.
-std::vector<SaverResources> Savers()
+// The savers of the list, which the build makes.
+std::vector<std::string> ListedSavers()
 {
-    std::vector<SaverResources> savers;
+    std::vector<std::string> names;
     std::ifstream list(std::string(SAVERS_SOURCE_DIR) + "/savers.list");
     std::string line;
     while (std::getline(list, line)) {
@@ -121,12 +108,20 @@ std::vector<SaverResources> Savers()
         std::string name, folder;
         if (line.empty() || line[0] == '#' || !(fields >> name >> folder))
             continue;
-        std::string lower = name;
-        for (char& c : lower)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        savers.push_back(FromTable(name, ReadTable(std::string(SAVERS_SOURCE_DIR) + "/" + folder + "/" + lower + ".rc")));
+        names.push_back(name);
     }
-    return savers;
+    return names;
+}
+
+// A saver added to the list without a row here would be checked by nothing.
+TEST(SaverResourcesTable, HoldsEverySaverOfTheList)
+{
+    std::vector<std::string> listed = ListedSavers(), tabled;
+    for (const SaverResources& r : kSavers)
+        tabled.push_back(r.name);
+    std::sort(listed.begin(), listed.end());
+    std::sort(tabled.begin(), tabled.end());
+    EXPECT_EQ(tabled, listed);
 }
 
 std::string AppendUtf8(std::string out, unsigned codePoint)
@@ -260,7 +255,6 @@ class SaverResourcesTest : public testing::TestWithParam<SaverResources> {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(GetParam().tableProblem, "") << "the resource table lacks these values";
         program = std::string(SAVERS_DIST_DIR) + "/" + GetParam().name + ".scr";
         FILE* file = std::fopen(program.c_str(), "rb");
         ASSERT_NE(file, nullptr) << program << " is not built (./run --build)";
@@ -268,16 +262,25 @@ protected:
         rc = Decompile(program);
     }
 
-    std::vector<std::string> DialogControls() const
+    // The lines between BEGIN and END of the first block whose heading matches HEADING (a block
+    // without blocks inside), without their indent: all of them, so that one too many shows too.
+    std::vector<std::string> BlockLines(const std::string& heading) const
     {
-        std::vector<std::string> controls;
-        std::regex re(R"re(\n  (CONTROL [^\n]*))re");
-        size_t start = rc.find("2003 DIALOG");
-        size_t end = rc.find("\nEND", start);
-        std::string dialog = rc.substr(start, end - start);
-        for (std::sregex_iterator it(dialog.begin(), dialog.end(), re), last; it != last; ++it)
-            controls.push_back((*it)[1].str());
-        return controls;
+        std::smatch match;
+        if (!std::regex_search(rc, match, std::regex(heading)))
+            return {"(no block " + heading + ")"};
+        std::istringstream block(rc.substr(static_cast<size_t>(match.position(0))));
+        auto trimmed = [](const std::string& line) {
+            size_t from = line.find_first_not_of(" \t");
+            return from == std::string::npos ? std::string() : line.substr(from);
+        };
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(block, line) && trimmed(line) != "BEGIN") {
+        }
+        while (std::getline(block, line) && trimmed(line) != "END")
+            lines.push_back(trimmed(line));
+        return lines;
     }
 
     std::string program;
@@ -288,7 +291,7 @@ TEST_P(SaverResourcesTest, AboutBoxTemplateIsExactlyAsDesigned)
 {
     const SaverResources& r = GetParam();
     EXPECT_EQ(Find(rc, R"re(\n(2003 DIALOG [^\n]*))re"),
-              "2003 DIALOG 0, 0, " + std::to_string(r.dialogWidth) + ", " + std::to_string(r.dialogHeight));
+              "2003 DIALOG 0, 0, " + std::to_string(r.dialog.width) + ", " + std::to_string(r.dialog.height));
     EXPECT_EQ(Find(rc, R"re(2003 DIALOG[^\n]*\nSTYLE ([^\n]*))re"), "0x80c808c0");
     EXPECT_EQ(DecodeRcString(Find(rc, R"re(\nCAPTION ([^\n]*))re")), r.title);
     EXPECT_EQ(Find(rc, R"re(\nFONT (\d+),)re"), "9");
@@ -297,17 +300,13 @@ TEST_P(SaverResourcesTest, AboutBoxTemplateIsExactlyAsDesigned)
     EXPECT_EQ(rc.find("\nMENU"), std::string::npos);
     EXPECT_EQ(rc.find("\nCLASS"), std::string::npos);
 
-    std::vector<std::string> controls = DialogControls();
-    ASSERT_EQ(controls.size(), 4u);
-    EXPECT_EQ(controls[0], ControlLine("\"OK\"", 1, "BUTTON", 0x50010001, {r.okX, r.okY, 50, 14}));
-    EXPECT_EQ(controls[1], ControlLine(std::to_string(r.iconId), 65535, "STATIC", r.iconStyle, r.icon));
-    EXPECT_EQ(controls[2], ControlLine("\"" + r.nameLine + "\"", 65535, "STATIC", 0x50020000, r.nameAt));
-    // The notice's words are the maker's own; its place and style are fixed.
-    std::string notice = controls[3];
-    std::string tail = ControlLine("", 65535, "STATIC", 0x50020000, r.noticeAt).substr(std::string("CONTROL ").size());
-    EXPECT_EQ(notice.compare(0, 9, "CONTROL \""), 0) << notice;
-    EXPECT_GE(notice.size(), tail.size());
-    EXPECT_EQ(notice.substr(notice.size() - tail.size()), tail);
+    const std::vector<std::string> controls = {
+        ControlLine("\"OK\"", 1, "BUTTON", 0x50010001, {r.ok.x, r.ok.y, 50, 14}),
+        ControlLine(std::to_string(r.iconId), 65535, "STATIC", r.iconStyle, r.icon),
+        ControlLine(std::string("\"") + r.nameLine + "\"", 65535, "STATIC", 0x50020000, r.nameAt),
+        ControlLine(std::string("\"") + kNotice + "\"", 65535, "STATIC", 0x50020000, r.noticeAt),
+    };
+    EXPECT_EQ(BlockLines(R"re(\n2003 DIALOG )re"), controls);
 }
 
 TEST_P(SaverResourcesTest, CarriesOneSixteenColourIconUnderItsId)
@@ -328,21 +327,31 @@ TEST_P(SaverResourcesTest, VersionBlockIsOneOneZeroOneInJapanese)
     const SaverResources& r = GetParam();
     EXPECT_EQ(Find(rc, R"re(\n(LANGUAGE [^\n]*))re"), "LANGUAGE 17, 1");
     EXPECT_EQ(rc.find("LANGUAGE", rc.find("LANGUAGE") + 1), std::string::npos) << "every resource in 0x0411";
-    EXPECT_EQ(Find(rc, R"re(FILEVERSION ([^\n]*))re"), "1, 1, 0, 1");
-    EXPECT_EQ(Find(rc, R"re(PRODUCTVERSION ([^\n]*))re"), "1, 1, 0, 1");
+    EXPECT_EQ(Find(rc, R"re(FILEVERSION ([^\n]*))re"), kVersionText);
+    EXPECT_EQ(Find(rc, R"re(PRODUCTVERSION ([^\n]*))re"), kVersionText);
     EXPECT_EQ(Find(rc, R"re(FILEFLAGSMASK ([^\n]*))re"), "0x3f");
     EXPECT_EQ(rc.find("FILEFLAGS "), std::string::npos) << "no flags";
     EXPECT_EQ(Find(rc, R"re(FILEOS ([^\n]*))re"), "0x40004");
     EXPECT_EQ(Find(rc, R"re(FILETYPE ([^\n]*))re"), "0x1");
     EXPECT_EQ(Find(rc, R"re(BLOCK "StringFileInfo"\s*BEGIN\s*BLOCK "([^"]*)")re"), "041104b0");
     EXPECT_EQ(Find(rc, R"re(VALUE "Translation", ([^\n]*))re"), "0x411, 1200");
-    const std::pair<const char*, std::string> strings[] = {
-        {"FileDescription", r.fileDescription}, {"InternalName", r.internalName},
-        {"OriginalFilename", r.originalFilename}, {"ProductName", r.productName},
-        {"FileVersion", "1, 1, 0, 1"},          {"ProductVersion", "1, 1, 0, 1"},
+    // The order of the strings means nothing; each one and no other does.
+    std::vector<std::string> strings = BlockLines(R"re(\n *BLOCK "041104b0")re");
+    std::sort(strings.begin(), strings.end());
+    auto value = [](const char* key, const std::string& text) {
+        return std::string("VALUE \"") + key + "\", \"" + text + "\"";
     };
-    for (const auto& [key, value] : strings)
-        EXPECT_EQ(Find(rc, std::string("VALUE \"") + key + R"re(", "([^"]*)")re"), value) << key;
+    const std::vector<std::string> expected = {
+        value("CompanyName", kCompanyName),
+        value("FileDescription", r.fileDescription),
+        value("FileVersion", kVersionText),
+        value("InternalName", r.internalName),
+        value("LegalCopyright", kNotice),
+        value("OriginalFilename", r.originalFilename),
+        value("ProductName", r.productName),
+        value("ProductVersion", kVersionText),
+    };
+    EXPECT_EQ(strings, expected);
 }
 
 // With display scaling, a program that does not declare itself DPI-aware is drawn at a virtual
@@ -371,7 +380,7 @@ TEST_P(SaverResourcesTest, ManifestDeclaresDpiAwarenessAndNothingElse)
     EXPECT_EQ(xml.texts["dpiAware"], "true");
 }
 
-INSTANTIATE_TEST_SUITE_P(Savers, SaverResourcesTest, testing::ValuesIn(Savers()),
+INSTANTIATE_TEST_SUITE_P(Savers, SaverResourcesTest, testing::ValuesIn(kSavers),
                          [](const testing::TestParamInfo<SaverResources>& info) { return info.param.name; });
 
 }  // namespace

@@ -48,6 +48,38 @@ TEST(ScaleBounce, RunsTwoPixelsATickAndTurnsFlushWithTheBorders)
     EXPECT_EQ(Positions(1024, 768, true, static_cast<int>(expected.size())), expected);
 }
 
+struct SequenceCase {
+    const char* name;
+    int32_t width, height;
+    std::vector<int32_t> xs, ys;  // from the start, one a tick
+};
+
+// Each axis through a turn at its far border and one at 0, for even and odd sizes: flush with
+// the far border where the two-pixel steps meet it (12, 15), one short of it where they pass
+// over it (13, 14).
+const SequenceCase kSequences[] = {
+    {"12 x 14", 12, 14, {0, 2, 4, 6, 5, 3, 1, 0, 2, 4, 6, 5}, {0, 2, 4, 6, 5, 3, 1, 0, 2, 4, 6, 5}},
+    {"15 x 13", 15, 13, {0, 2, 4, 6, 8, 7, 5, 3, 1, 0, 2, 4}, {0, 2, 4, 6, 5, 3, 1, 0, 2, 4, 6, 5}},
+    {"14 x 12", 14, 12, {0, 2, 4, 6, 5, 3, 1, 0, 2, 4, 6, 5}, {0, 2, 4, 6, 5, 3, 1, 0, 2, 4, 6, 5}},
+    {"13 x 15", 13, 15, {0, 2, 4, 6, 5, 3, 1, 0, 2, 4, 6, 5}, {0, 2, 4, 6, 8, 7, 5, 3, 1, 0, 2, 4}},
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ScaleBounceSequence : public testing::TestWithParam<SequenceCase> {};
+
+TEST_P(ScaleBounceSequence, TurnsAtBothBordersOfEachAxis)
+{
+    const SequenceCase& c = GetParam();
+    EXPECT_EQ(Positions(c.width, c.height, true, static_cast<int>(c.xs.size())), c.xs) << "horizontal";
+    EXPECT_EQ(Positions(c.width, c.height, false, static_cast<int>(c.ys.size())), c.ys) << "vertical";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScaleBounceSequence, testing::ValuesIn(kSequences));
+
 struct RangeCase {
     const char* name;
     int32_t width, height;

@@ -15,7 +15,9 @@ Bounce NextBounce(Bounce bounce, int32_t width, int32_t height)
         bounce.posY += bounce.dirY;
     else
         bounce.dirY = -1;
-    // Not at 0 itself, unlike the horizontal test.
+    // "> 0" where the horizontal test has ">= 0": the two part only at a position of 1 on the
+    // way back, which never comes. From the start values a position is even while it grows and
+    // odd while it falls, and the first test has just made it even, by a step or at a turn.
     if (bounce.dirY + bounce.posY > 0)
         bounce.posY += bounce.dirY;
     else
