@@ -99,9 +99,12 @@ void CheckMosaic(const PixelView& picture)
     }
 }
 
-// Every pixel of the shrunk picture is the AND of the source pixels that fall on it, the rows'
-// padding is left as it was, and nothing is written outside the rows.
-void CheckShrink(const PixelView& picture, int32_t width, int32_t height, int32_t padding)
+// The SOURCE_WIDTH x SOURCE_HEIGHT rectangle at the picture's top left, which may reach past
+// it, shrunk to WIDTH x HEIGHT: a destination pixel with source pixels inside the picture is
+// the AND of those, one without any is left as it was (the platform's StretchBlt clips so), the
+// rows' padding is left as it was, and nothing is written outside the rows.
+void CheckShrink(const PixelView& picture, int32_t sourceWidth, int32_t sourceHeight, int32_t width, int32_t height,
+                 int32_t padding)
 {
     constexpr uint32_t kUntouched = 0xA5A5A5A5;
     const int32_t stride = width + padding;
@@ -109,27 +112,33 @@ void CheckShrink(const PixelView& picture, int32_t width, int32_t height, int32_
     std::unique_ptr<uint32_t[]> shrunk(new uint32_t[size + 1]);  // never empty, for new[]
     std::fill(shrunk.get(), shrunk.get() + size, kUntouched);
     std::vector<unsigned char> planMemory(ShrinkPlanBytes(picture.width, picture.height));
-    AndShrink(PlanShrink(planMemory.data(), picture.width, picture.height, width, height), picture.pixels, shrunk.get(),
-              stride);
+    const ShrinkPlan plan =
+        PlanShrink(planMemory.data(), picture.width, picture.height, sourceWidth, sourceHeight, width, height);
+    AndShrink(plan, picture.pixels, shrunk.get(), stride);
     if (width == 0 || height == 0)
         return;
 
-    std::vector<uint32_t> expected(static_cast<size_t>(width) * height, 0xFFFFFFFF);
+    std::vector<uint32_t> expected(static_cast<size_t>(width) * height, kUntouched);
     std::vector<bool> covered(expected.size(), false);
-    for (int32_t y = 0; y < picture.height; ++y) {
-        const int32_t row = ShrunkIndex(y, picture.height, height);
-        for (int32_t x = 0; x < picture.width; ++x) {
-            const int32_t column = ShrunkIndex(x, picture.width, width);
+    int32_t madeWidth = 0, madeHeight = 0;
+    for (int32_t y = 0; y < picture.height && y < sourceHeight; ++y) {
+        const int32_t row = ShrunkIndex(y, sourceHeight, height);
+        for (int32_t x = 0; x < picture.width && x < sourceWidth; ++x) {
+            const int32_t column = ShrunkIndex(x, sourceWidth, width);
             if (row < 0 || column < 0)
                 continue;
             FUZZ_CHECK(row < height && column < width);
-            expected[column + width * row] &= picture.At(x, y);
+            uint32_t& pixel = expected[column + width * row];
+            pixel = covered[column + width * row] ? pixel & picture.At(x, y) : picture.At(x, y);
             covered[column + width * row] = true;
+            madeWidth = column + 1 > madeWidth ? column + 1 : madeWidth;
+            madeHeight = row + 1 > madeHeight ? row + 1 : madeHeight;
         }
     }
+    FUZZ_CHECK(plan.destWidth == madeWidth && plan.destHeight == madeHeight);
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
-            FUZZ_CHECK(covered[x + width * y]);
+            FUZZ_CHECK(covered[x + width * y] == (x < madeWidth && y < madeHeight));
             FUZZ_CHECK(shrunk[x + static_cast<size_t>(stride) * y] == expected[x + width * y]);
         }
         for (int32_t x = width; x < stride && y < height - 1; ++x)
@@ -144,8 +153,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzInput input(data, size);
     const int32_t width = 1 + input.Byte() % kLargestSide;
     const int32_t height = 1 + input.Byte() % kLargestSide;
-    const int32_t shrunkWidth = input.Byte() % (width + 1);
-    const int32_t shrunkHeight = input.Byte() % (height + 1);
+    // The rectangle shrunk reaches past the picture as far again, as a window grown since its
+    // picture was taken asks for.
+    const int32_t sourceWidth = width + input.Byte() % (width + 1);
+    const int32_t sourceHeight = height + input.Byte() % (height + 1);
+    const int32_t shrunkWidth = input.Byte() % (sourceWidth + 1);
+    const int32_t shrunkHeight = input.Byte() % (sourceHeight + 1);
     const int32_t padding = input.Byte() % 4;
 
     const size_t count = static_cast<size_t>(width) * height;
@@ -160,6 +173,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CheckPixelFunctions(picture);
     CheckMosaic(picture);
-    CheckShrink(picture, shrunkWidth, shrunkHeight, padding);
+    CheckShrink(picture, sourceWidth, sourceHeight, shrunkWidth, shrunkHeight, padding);
     return 0;
 }

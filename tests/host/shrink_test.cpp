@@ -2,6 +2,7 @@
 // and that those falling together are ANDed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "shrink.h"
@@ -46,7 +47,8 @@ void Shrink(const std::vector<uint32_t>& picture, int32_t sourceWidth, int32_t s
             int32_t destStride, int32_t destWidth, int32_t destHeight)
 {
     std::vector<unsigned char> planMemory(ShrinkPlanBytes(sourceWidth, sourceHeight));
-    AndShrink(PlanShrink(planMemory.data(), sourceWidth, sourceHeight, destWidth, destHeight), picture.data(), dest,
+    AndShrink(PlanShrink(planMemory.data(), sourceWidth, sourceHeight, sourceWidth, sourceHeight, destWidth, destHeight),
+              picture.data(), dest,
               destStride);
 }
 
@@ -75,7 +77,7 @@ TEST(ShrinkPlan, RunsHoldThePixelsThatFallOnEachDestinationPixel)
 {
     auto check = [](int32_t source, int32_t dest) {
         std::vector<unsigned char> memory(ShrinkPlanBytes(source, 1));
-        const ShrinkPlan plan = PlanShrink(memory.data(), source, 1, dest, 1);
+        const ShrinkPlan plan = PlanShrink(memory.data(), source, 1, source, 1, dest, 1);
         for (int32_t i = 0; i < source; ++i) {
             const int32_t j = ShrunkIndex(i, source, dest);
             const bool inRun = j >= 0 && plan.columns[j] <= i && i < plan.columns[j + 1];
@@ -105,13 +107,54 @@ TEST(ShrinkPlan, BandsOfRowsMakeTheWholePicture)
         std::vector<uint32_t> whole(w * h, 5);
         Shrink(picture, width, height, whole.data(), w, w, h);
         std::vector<unsigned char> memory(ShrinkPlanBytes(width, height));
-        const ShrinkPlan plan = PlanShrink(memory.data(), width, height, w, h);
+        const ShrinkPlan plan = PlanShrink(memory.data(), width, height, width, height, w, h);
         for (int32_t bandRows : {1, 4, 7, 100}) {
             std::vector<uint32_t> banded(w * h, 5);
             for (int32_t top = 0; top < h; top += bandRows)
                 AndShrinkRows(plan, picture.data(), banded.data() + w * top, w, top, bandRows);
             EXPECT_EQ(banded, whole) << w << " x " << h << " in bands of " << bandRows;
         }
+    }
+}
+
+// A window grown since its picture was taken asks for more than the picture has, as a
+// StretchBlt whose source rectangle reaches past its bitmap. The platform keeps the runs of the
+// whole rectangle, drops the pixels past the picture from them and draws no destination pixel
+// whose run starts past it (found with StretchBlt from an 8-pixel bitmap).
+struct ReachCase {
+    int32_t sourceLength, destLength;
+    std::vector<uint32_t> made;  // what the destination pixels become
+};
+
+// Each picture pixel lacks one bit of its own, so an AND tells which pixels it took.
+constexpr uint32_t kLeft = 0x100;  // left as it was
+
+const ReachCase kReaches[] = {
+    {12, 10, {0xFE, 0xFD, 0xFB & 0xF7, 0xEF, 0xDF, 0xBF, 0x7F, kLeft, kLeft, kLeft}},
+    {16, 8, {0xFE & 0xFD, 0xFB & 0xF7, 0xEF & 0xDF, 0xBF & 0x7F, kLeft, kLeft, kLeft, kLeft}},
+    {10, 9, {0xFE, 0xFD, 0xFB, 0xF7, 0xEF & 0xDF, 0xBF, 0x7F, kLeft, kLeft}},
+    // The last run made starts inside and ends past the picture: only its inside counts.
+    {9, 4, {0xFE & 0xFD, 0xFB & 0xF7 & 0xEF, 0xDF & 0xBF, 0x7F}},
+    {9, 8, {0xFE, 0xFD, 0xFB, 0xF7 & 0xEF, 0xDF, 0xBF, 0x7F, kLeft}},
+};
+
+TEST(ShrinkPlan, ARectangleReachingPastThePictureIsClippedAsThePlatformClipsIt)
+{
+    const std::vector<uint32_t> picture = {0xFE, 0xFD, 0xFB, 0xF7, 0xEF, 0xDF, 0xBF, 0x7F};
+    for (const ReachCase& c : kReaches) {
+        std::vector<unsigned char> memory(ShrinkPlanBytes(8, 1));
+        const ShrinkPlan plan = PlanShrink(memory.data(), 8, 1, c.sourceLength, 1, c.destLength, 1);
+        std::vector<uint32_t> out(c.destLength, kLeft);
+        AndShrink(plan, picture.data(), out.data(), c.destLength);
+        EXPECT_EQ(out, c.made) << c.sourceLength << " to " << c.destLength;
+        EXPECT_EQ(plan.destWidth, static_cast<int32_t>(std::count_if(c.made.begin(), c.made.end(),
+                                                                     [](uint32_t p) { return p != kLeft; })));
+        // Down the rows it is the same.
+        std::vector<unsigned char> columnMemory(ShrinkPlanBytes(1, 8));
+        const ShrinkPlan down = PlanShrink(columnMemory.data(), 1, 8, 1, c.sourceLength, 1, c.destLength);
+        std::vector<uint32_t> column(c.destLength, kLeft);
+        AndShrink(down, picture.data(), column.data(), 1);
+        EXPECT_EQ(column, c.made) << c.sourceLength << " to " << c.destLength << " down";
     }
 }
 

@@ -308,36 +308,47 @@ TEST_F(PixelPaths, BlurShowsWhatPixelCallsWouldShow)
 // Turn squeezes its picture and Scale shrinks it with the platform's StretchBlt in the stretch
 // mode every DC starts with; the savers shrink in memory and draw the result with one call.
 // Every width from the full one down to nothing, at full height as Turn does, and every size
-// of Scale's shrinking, the height too; and Turn's back, mirrored one column at a time by the
+// of Scale's shrinking, the height too, also of a window grown past its picture, whose source
+// rectangle reaches past the bitmap; and Turn's back, mirrored one column at a time by the
 // platform and all at once in memory.
 TEST_F(PixelPaths, ShrinkingInMemoryShowsWhatStretchBltShows)
 {
-    std::vector<std::pair<int, int>> sizes;
+    struct Shrink {
+        int sourceWidth, sourceHeight, w, h;
+    };
+    std::vector<Shrink> shrinks;
     for (int width = kWidth; width >= 0; --width)
-        sizes.push_back({width, kHeight});
-    for (int k = 0; k <= 20; ++k)
-        sizes.push_back({(40 - k) * kWidth / 40, (40 - k) * kHeight / 40});
-    sizes.push_back({1, 1});
-    sizes.push_back({kWidth, 1});
-    sizes.push_back({1, kHeight});
+        shrinks.push_back({kWidth, kHeight, width, kHeight});
+    const std::pair<int, int> windows[] = {
+        {kWidth, kHeight}, {kWidth * 3 / 2, kHeight}, {kWidth, kHeight * 5 / 4}, {2 * kWidth + 1, 2 * kHeight + 3}};
+    for (const auto& [width, height] : windows) {
+        for (int k = 0; k <= 20; ++k)
+            shrinks.push_back({width, height, (40 - k) * width / 40, (40 - k) * height / 40});
+    }
+    shrinks.push_back({kWidth, kHeight, 1, 1});
+    shrinks.push_back({kWidth, kHeight, kWidth, 1});
+    shrinks.push_back({kWidth, kHeight, 1, kHeight});
 
     const std::vector<uint32_t> picture = ReadDibAtOnce(source);
     std::vector<uint32_t> shrunk(kWidth * kHeight);
     std::vector<unsigned char> planMemory(ShrinkPlanBytes(kWidth, kHeight));
-    for (const auto& [w, h] : sizes) {
+    for (const Shrink& c : shrinks) {
         HBITMAP byStretch = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
         HBITMAP inMemory = CreateCompatibleBitmap(screenDC, kWidth, kHeight);
         WithDCs(source, byStretch, [&](HDC sourceDC, HDC targetDC) {
             PatBlt(targetDC, 0, 0, kWidth, kHeight, BLACKNESS);
-            StretchBlt(targetDC, 0, 0, w, h, sourceDC, 0, 0, kWidth, kHeight, SRCCOPY);
+            StretchBlt(targetDC, 0, 0, c.w, c.h, sourceDC, 0, 0, c.sourceWidth, c.sourceHeight, SRCCOPY);
         });
         WithDCs(inMemory, inMemory, [&](HDC targetDC, HDC) {
             PatBlt(targetDC, 0, 0, kWidth, kHeight, BLACKNESS);
-            AndShrink(PlanShrink(planMemory.data(), kWidth, kHeight, w, h), picture.data(), shrunk.data(), w);
-            if (w > 0 && h > 0)
-                DrawPixels(targetDC, 0, 0, w, h, shrunk.data());
+            const ShrinkPlan plan =
+                PlanShrink(planMemory.data(), kWidth, kHeight, c.sourceWidth, c.sourceHeight, c.w, c.h);
+            AndShrink(plan, picture.data(), shrunk.data(), plan.destWidth);
+            if (plan.destWidth > 0)
+                DrawPixels(targetDC, 0, 0, plan.destWidth, plan.destHeight, shrunk.data());
         });
-        EXPECT_EQ(Pixels(inMemory), Pixels(byStretch)) << w << " x " << h;
+        EXPECT_EQ(Pixels(inMemory), Pixels(byStretch))
+            << c.sourceWidth << " x " << c.sourceHeight << " to " << c.w << " x " << c.h;
         DeleteObject(inMemory);
         DeleteObject(byStretch);
     }

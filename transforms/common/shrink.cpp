@@ -4,25 +4,34 @@
 
 namespace {
 
-// Where each of DEST_LENGTH destination pixels' runs of source pixels starts, and where the
-// last one ends, into RUNS. Source pixel i falls on ((2i + 1) * DEST_LENGTH - 1) divided by
-// 2 * SOURCE_LENGTH (ShrunkIndex); the quotient grows by at most one from one pixel to the
-// next, so the remainder alone tells where it does.
-void PlanRuns(int32_t sourceLength, int32_t destLength, int32_t* runs)
+// Where the runs of source pixels start that fall on the destination pixels, as many as start
+// inside a picture of PICTURE_LENGTH pixels, and where the last of them ends, into RUNS; returns
+// how many they are. Source pixel i of SOURCE_LENGTH falls on ((2i + 1) * DEST_LENGTH - 1)
+// divided by 2 * SOURCE_LENGTH (ShrunkIndex); the quotient grows by at most one from one pixel to
+// the next, so the remainder alone tells where it does.
+int32_t PlanRuns(int32_t pictureLength, int32_t sourceLength, int32_t destLength, int32_t* runs)
 {
+    const int32_t inside = sourceLength < pictureLength ? sourceLength : pictureLength;
+    if (inside <= 0 || destLength <= 0)
+        return 0;
     const int64_t divisor = 2 * static_cast<int64_t>(sourceLength);
     int64_t remainder = destLength - 1;
     int32_t dest = 0;
     runs[0] = 0;
-    for (int32_t i = 1; i < sourceLength; ++i) {
+    for (int32_t i = 1; i < inside; ++i) {
         remainder += 2 * static_cast<int64_t>(destLength);
         if (remainder >= divisor) {
             remainder -= divisor;
             runs[++dest] = i;
         }
     }
-    // A shrink to one pixel leaves the last source pixel out.
-    runs[destLength] = destLength == 1 && sourceLength > 1 ? sourceLength - 1 : sourceLength;
+    // The last run ends at the picture's edge where the rectangle reaches past it; a shrink to
+    // one pixel leaves the last source pixel out.
+    if (sourceLength > pictureLength)
+        runs[dest + 1] = pictureLength;
+    else
+        runs[dest + 1] = destLength == 1 && sourceLength > 1 ? sourceLength - 1 : sourceLength;
+    return dest + 1;
 }
 
 // A picture squeezed a little is mostly runs of one pixel side by side: copies, where they are
@@ -90,30 +99,34 @@ void ShrinkRow(const ShrinkPlan& plan, const uint32_t* in, bool first, uint32_t*
 
 }  // namespace
 
-size_t ShrinkPlanBytes(int32_t sourceWidth, int32_t sourceHeight)
+size_t ShrinkPlanBytes(int32_t pictureWidth, int32_t pictureHeight)
 {
-    if (sourceWidth < 0 || sourceHeight < 0)
+    if (pictureWidth < 0 || pictureHeight < 0)
         return 0;
-    return sizeof(int32_t) * (static_cast<size_t>(sourceWidth) + 1) + sizeof(int32_t) * (static_cast<size_t>(sourceHeight) + 1) +
-           sizeof(ShrinkSpan) * static_cast<size_t>(sourceWidth);
+    // No more runs start inside the picture than it has pixels.
+    return sizeof(ShrinkSpan) * static_cast<size_t>(pictureWidth) + sizeof(int32_t) * (static_cast<size_t>(pictureWidth) + 1) +
+           sizeof(int32_t) * (static_cast<size_t>(pictureHeight) + 1);
 }
 
-ShrinkPlan PlanShrink(void* memory, int32_t sourceWidth, int32_t sourceHeight, int32_t destWidth, int32_t destHeight)
+ShrinkPlan PlanShrink(void* memory, int32_t pictureWidth, int32_t pictureHeight, int32_t sourceWidth,
+                      int32_t sourceHeight, int32_t destWidth, int32_t destHeight)
 {
     ShrinkPlan plan = {};
-    plan.sourceWidth = sourceWidth;
-    if (destWidth <= 0 || destHeight <= 0)
-        return plan;
+    plan.pictureWidth = pictureWidth;
     // Every span holds at least one destination pixel; the spans go first for their alignment.
     plan.spans = static_cast<ShrinkSpan*>(memory);
-    plan.columns = reinterpret_cast<int32_t*>(plan.spans + sourceWidth);
-    plan.rows = plan.columns + sourceWidth + 1;
-    plan.destWidth = destWidth;
-    plan.destHeight = destHeight;
-    PlanRuns(sourceWidth, destWidth, plan.columns);
-    PlanRuns(sourceHeight, destHeight, plan.rows);
-    plan.spanCount = PlanSpans(plan.columns, destWidth, plan.spans);
-    plan.pairs = 2 * destWidth >= plan.columns[destWidth] - plan.columns[0];
+    plan.columns = reinterpret_cast<int32_t*>(plan.spans + (pictureWidth > 0 ? pictureWidth : 0));
+    plan.rows = plan.columns + (pictureWidth > 0 ? pictureWidth : 0) + 1;
+    plan.destWidth = PlanRuns(pictureWidth, sourceWidth, destWidth, plan.columns);
+    plan.destHeight = PlanRuns(pictureHeight, sourceHeight, destHeight, plan.rows);
+    if (plan.destWidth == 0 || plan.destHeight == 0) {
+        plan.destWidth = plan.destHeight = 0;
+        return plan;
+    }
+    plan.spanCount = PlanSpans(plan.columns, plan.destWidth, plan.spans);
+    plan.pairs = true;
+    for (int32_t x = 0; x < plan.destWidth; ++x)
+        plan.pairs = plan.pairs && plan.columns[x + 1] - plan.columns[x] <= 2;
     return plan;
 }
 
@@ -124,6 +137,6 @@ void AndShrinkRows(const ShrinkPlan& plan, const uint32_t* source, uint32_t* des
     for (int32_t y = firstRow < 0 ? 0 : firstRow; y < endRow; ++y) {
         uint32_t* out = dest + static_cast<ptrdiff_t>(destStride) * (y - firstRow);
         for (int32_t row = plan.rows[y]; row < plan.rows[y + 1]; ++row)
-            ShrinkRow(plan, source + static_cast<size_t>(plan.sourceWidth) * row, row == plan.rows[y], out);
+            ShrinkRow(plan, source + static_cast<size_t>(plan.pictureWidth) * row, row == plan.rows[y], out);
     }
 }

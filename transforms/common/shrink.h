@@ -28,27 +28,33 @@ struct ShrinkSpan {
 };
 
 struct ShrinkPlan {
-    int32_t sourceWidth;
-    int32_t destWidth;   // 0 for an empty destination: nothing to make
+    int32_t pictureWidth;  // the source picture's rows are this many pixels apart
+    int32_t destWidth;     // the destination pixels the shrink makes; 0 when it makes none
     int32_t destHeight;
-    int32_t* columns;    // where each destination column's run of source columns starts, and the last ends
-    int32_t* rows;       // the same for the rows
-    ShrinkSpan* spans;   // a destination row, left to right
+    int32_t* columns;      // where each destination column's run of source columns starts, and the last ends
+    int32_t* rows;         // the same for the rows
+    ShrinkSpan* spans;     // a destination row, left to right
     int32_t spanCount;
-    bool pairs;          // no run is longer than two pixels across
+    bool pairs;            // no run is longer than two pixels across
 };
 
-// The bytes of memory that hold the plan of any shrink of a SOURCE_WIDTH x SOURCE_HEIGHT picture.
-size_t ShrinkPlanBytes(int32_t sourceWidth, int32_t sourceHeight);
+// The bytes of memory that hold the plan of any shrink from a PICTURE_WIDTH x PICTURE_HEIGHT
+// picture.
+size_t ShrinkPlanBytes(int32_t pictureWidth, int32_t pictureHeight);
 
-// Plans the shrink of a SOURCE_WIDTH x SOURCE_HEIGHT picture to DEST_WIDTH x DEST_HEIGHT, each
-// no larger than the source's, in MEMORY (ShrinkPlanBytes of the source's size, 4-byte
-// aligned). A destination without pixels plans an empty shrink.
-ShrinkPlan PlanShrink(void* memory, int32_t sourceWidth, int32_t sourceHeight, int32_t destWidth, int32_t destHeight);
+// Plans the shrink of the SOURCE_WIDTH x SOURCE_HEIGHT rectangle at the top left of a
+// PICTURE_WIDTH x PICTURE_HEIGHT picture to DEST_WIDTH x DEST_HEIGHT, each no larger than the
+// rectangle's, in MEMORY (ShrinkPlanBytes of the picture's size, 4-byte aligned). The rectangle
+// may reach past the picture, as StretchBlt's source rectangle may reach past its bitmap; the
+// platform then keeps the runs it would have had, leaves the pixels past the picture out of
+// them, and draws no destination pixel whose run starts past it. The plan's destWidth and
+// destHeight say how much it makes; a destination without pixels makes nothing.
+ShrinkPlan PlanShrink(void* memory, int32_t pictureWidth, int32_t pictureHeight, int32_t sourceWidth,
+                      int32_t sourceHeight, int32_t destWidth, int32_t destHeight);
 
-// Destination rows FIRST_ROW to FIRST_ROW + ROW_COUNT - 1 of PLAN's shrink of SOURCE (rows of
-// the plan's source width), written into DEST, which receives FIRST_ROW, with rows DEST_STRIDE
-// pixels apart. Rows outside the destination are left out.
+// Destination rows FIRST_ROW to FIRST_ROW + ROW_COUNT - 1 of PLAN's shrink of the picture
+// SOURCE, written into DEST, which receives FIRST_ROW, with rows DEST_STRIDE pixels apart. Rows
+// the plan does not make are left out.
 void AndShrinkRows(const ShrinkPlan& plan, const uint32_t* source, uint32_t* dest, int32_t destStride, int32_t firstRow,
                    int32_t rowCount);
 

@@ -71,7 +71,7 @@ static void DrawFrame(HDC dc, const TurnFrame& frame, int32_t keptBlack)
     if (2 * kept >= width)
         return;
     // The squeeze is planned once for the frame and made a band at a time.
-    const ShrinkPlan plan = PlanShrink(shrinkPlanMemory, width, height, width - 2 * frame.inset, height);
+    const ShrinkPlan plan = PlanShrink(shrinkPlanMemory, width, height, width, height, width - 2 * frame.inset, height);
     for (int32_t top = 0; top < height; top += bandRows) {
         const int32_t rows = height - top < bandRows ? height - top : bandRows;
         for (int32_t y = 0; y < rows; ++y) {
