@@ -1,8 +1,10 @@
 // Hours of running, fast, whichever saver is linked in: its window gets ticks sent straight
 // to it, far faster than its timer gives them, with erases, paints and the other messages the
-// shell meets mixed in, full screen and as a preview. Device contexts, objects of every kind
-// and the process's heaps must be exactly as they were: any growth is a leak. The same saver
-// in windows of odd sizes must neither crash nor hang.
+// shell meets mixed in, full screen and as a preview. Device contexts, objects of every kind,
+// the process's heaps and the effect's blocks of memory must be exactly as they were: any
+// growth is a leak. The same saver in windows of odd sizes, and in a window whose size changes
+// while it runs, must neither crash nor hang; its blocks of memory end at a page that faults
+// (guarded_blocks.h), so a read or write past them stops the test.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 
 #include "gdi_count.h"
+#include "guarded_blocks.h"
 #include "heap_use.h"
 #include "saver_run.h"
 
@@ -141,13 +144,17 @@ TEST_P(SaverSoak, LeavesDcsObjectsAndHeapsAsTheyWere)
     const int soakTicks = SoakTicks();
     const auto start = std::chrono::steady_clock::now();
     HeapUse beforeWindow = MeasureHeaps();
+    const int blocksBeforeWindow = LiveGuardedBlocks();
+    int blocksBeforeSoak = 0, blocksAfterSoak = 0;
     HeapUse beforeSoak, afterSoak;
     GdiCensus censusBefore = {}, censusAfter = {};
     run([&](HWND saver) {
         RunMixed(saver, kWarmUpTicks);
         censusBefore = TakeCensus();
         beforeSoak = MeasureHeaps();
+        blocksBeforeSoak = LiveGuardedBlocks();
         RunMixed(saver, soakTicks);
+        blocksAfterSoak = LiveGuardedBlocks();
         afterSoak = MeasureHeaps();
         censusAfter = TakeCensus();
         // The window goes in the middle of a pass or a cycle, not at its end.
@@ -163,6 +170,8 @@ TEST_P(SaverSoak, LeavesDcsObjectsAndHeapsAsTheyWere)
     EXPECT_EQ(afterSoak, beforeSoak) << "heaps after and before " << soakTicks << " ticks";
     EXPECT_TRUE(leftNothing) << "the window's whole life";
     EXPECT_EQ(afterWindow, beforeWindow) << "heaps after and before the window's whole life";
+    EXPECT_EQ(blocksAfterSoak, blocksBeforeSoak) << "the effect's blocks of memory after and before the soak";
+    EXPECT_EQ(LiveGuardedBlocks(), blocksBeforeWindow) << "the effect's blocks of memory after the window's life";
     printf("%s: %d ticks in %.1f s; heaps %llu bytes in %llu blocks\n", GetParam().name, soakTicks, seconds,
            afterSoak.bytes, afterSoak.blocks);
 }
@@ -193,5 +202,56 @@ TEST(SaverOddSizes, RunWithoutAFaultAndLeaveNothingBehind)
         EXPECT_TRUE(gdi_count::LeftNothingBehind()) << size.cx << " x " << size.cy;
     }
 }
+
+// A settings page whose preview area the user can resize moves the saver's window with it, and
+// a full-screen window changes size with the display mode: larger than at its creation, one
+// pixel, none, one pixel thin either way, and back. The first change comes a few ticks in, in
+// the middle of a shrink, a turn, a still picture's build or a pass of the blur.
+const SIZE kSizeChanges[] = {{620, 460}, {1, 1}, {0, 0}, {7, 300}, {500, 3}, {152, 112}, {640, 480}};
+constexpr int kTicksBeforeTheFirstChange = 5;
+constexpr int kTicksAtEachSize = 150;
+
+void ChangeSize(HWND saver, const SIZE& size)
+{
+    if (IsPreview(saver))
+        MoveWindow(GetParent(saver), 0, 0, size.cx, size.cy, TRUE);
+    MoveWindow(saver, 0, 0, size.cx, size.cy, TRUE);
+    // The repaint the message loop would deliver before the next tick.
+    UpdateWindow(saver);
+}
+
+class SaverSizeChanges : public ::testing::TestWithParam<SoakCase> {};
+
+TEST_P(SaverSizeChanges, KeepTheSaverRunningInsideItsMemoryAndLeaveNothingBehind)
+{
+    gdi_count::Install();
+    const SaverRun run = GetParam().run;
+    run([](HWND saver) { RunMixed(saver, kWarmUpTicks); });
+    gdi_count::Reset();
+
+    const HeapUse beforeWindow = MeasureHeaps();
+    const int blocksBeforeWindow = LiveGuardedBlocks();
+    run([&](HWND saver) {
+        RunMixed(saver, kTicksBeforeTheFirstChange);
+        for (const SIZE& size : kSizeChanges) {
+            ChangeSize(saver, size);
+            RECT client;
+            GetClientRect(saver, &client);
+            EXPECT_EQ(client.right, size.cx);
+            EXPECT_EQ(client.bottom, size.cy);
+            RunMixed(saver, kTicksAtEachSize);
+            ASSERT_TRUE(IsWindow(saver)) << "after " << size.cx << " x " << size.cy;
+        }
+    });
+    const ::testing::AssertionResult leftNothing = gdi_count::LeftNothingBehind();
+    gdi_count::Reset();
+    EXPECT_TRUE(leftNothing) << "the window's whole life";
+    EXPECT_EQ(MeasureHeaps(), beforeWindow) << "heaps after and before the window's whole life";
+    EXPECT_EQ(LiveGuardedBlocks(), blocksBeforeWindow) << "the effect's blocks of memory after the window's life";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SaverSizeChanges,
+                         ::testing::Values(SoakCase{"Preview", RunPreview}, SoakCase{"FullScreen", RunFullScreenSaver}),
+                         [](const ::testing::TestParamInfo<SoakCase>& info) { return info.param.name; });
 
 }  // namespace

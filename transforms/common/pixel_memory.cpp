@@ -1,28 +1,5 @@
 #include "pixel_memory.h"
 
-void* AllocateMemory(size_t bytes)
-{
-    if (bytes == 0)
-        return nullptr;
-    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    if (!handle)
-        return nullptr;
-    void* memory = GlobalLock(handle);
-    if (!memory)
-        GlobalFree(handle);
-    return memory;
-}
-
-void FreeMemory(void*& memory)
-{
-    if (!memory)
-        return;
-    HGLOBAL handle = GlobalHandle(memory);
-    GlobalUnlock(handle);
-    GlobalFree(handle);
-    memory = nullptr;
-}
-
 uint32_t* AllocatePixels(int32_t width, int32_t height)
 {
     if (width <= 0 || height <= 0)
