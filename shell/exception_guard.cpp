@@ -40,7 +40,7 @@ static EXCEPTION_DISPOSITION NTAPI GuardHandler(EXCEPTION_RECORD* record, void* 
     __builtin_longjmp(guard->resume, 1);
 }
 
-BOOL RunGuarded(int (*call)(const char*), const char* context, int* result, DWORD* exceptionCode)
+BOOL RunGuarded(LONG_PTR (*call)(const void* context), const void* context, LONG_PTR* result, DWORD* exceptionCode)
 {
     // The system accepts only records that lie on the thread's stack.
     volatile GuardFrame guard;

@@ -52,10 +52,10 @@ static bool IsPlatformWindow(uint32_t handle)
     return IsWindow(WindowOf(handle)) != FALSE;
 }
 
-static int DispatchPlatformMode(const char* arguments)
+static LONG_PTR DispatchPlatformMode(const void* arguments)
 {
     static const ModeActions platform = {ShowPlatformAbout, RunPlatformSaver, IsPlatformWindow, ChangePassword};
-    return DispatchMode(arguments, saverState.isWin9x != FALSE, platform);
+    return DispatchMode(static_cast<const char*>(arguments), saverState.isWin9x != FALSE, platform);
 }
 
 int SaverMain(HINSTANCE instance, const char* arguments, int showState)
@@ -67,14 +67,15 @@ int SaverMain(HINSTANCE instance, const char* arguments, int showState)
     version.dwOSVersionInfoSize = sizeof version;
     saverState.isWin9x = GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
 
-    int exitCode = -1;
+    LONG_PTR exitCode = -1;
     DWORD exceptionCode = 0;
     if (!RunGuarded(DispatchPlatformMode, arguments, &exitCode, &exceptionCode)) {
-        // A saver that faulted must not leave the system believing that it still runs.
+        // A saver that faulted must not leave the system believing that it still runs, nor
+        // report success.
         SetSaverRunning(FALSE);
         return static_cast<int>(exceptionCode);
     }
-    return exitCode;
+    return static_cast<int>(exitCode);
 }
 
 int RunSaverWindow(HWND parent)

@@ -1,6 +1,7 @@
 #include "saver_state.h"
 
 #include "effect.h"
+#include "exception_guard.h"
 #include "input_watch.h"
 
 // A saver window takes no typed input: the input method is taken off it while it lives.
@@ -43,7 +44,7 @@ static void PassToSettingsPage(HWND parent, UINT message, LPARAM lParam)
     }
 }
 
-LRESULT CALLBACK ShellWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT HandleShellMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
@@ -94,6 +95,36 @@ LRESULT CALLBACK ShellWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         break;
     }
     return EffectProc(window, message, wParam, lParam);
+}
+
+struct WindowMessage {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+static LONG_PTR HandleGuardedMessage(const void* context)
+{
+    const WindowMessage* m = static_cast<const WindowMessage*>(context);
+    return HandleShellMessage(m->window, m->message, m->wParam, m->lParam);
+}
+
+// The platform calls a window procedure from places where a fault never reaches the guard
+// around the run: messages sent from other programs, the window's creation, a paint. There it
+// swallows the exception, and the saver would go on half made and end with 0 as if all were
+// well. Guarded here, a fault in the saver's window ends the saver as one that reaches the run's
+// guard does: the running flag lowered and the exception's code as the exit code.
+LRESULT CALLBACK ShellWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WindowMessage windowMessage = {window, message, wParam, lParam};
+    LONG_PTR result = 0;
+    DWORD exceptionCode = 0;
+    if (!RunGuarded(HandleGuardedMessage, &windowMessage, &result, &exceptionCode)) {
+        SetSaverRunning(FALSE);
+        ExitProcess(exceptionCode);
+    }
+    return result;
 }
 
 static void WatchMouseTravel(HWND window)

@@ -63,3 +63,15 @@ win98 PASSWORD.CPL
 win10
 CASES
 }
+
+# A fault the platform would swallow: a settings page, another program, changes the preview's
+# size, and the window procedure meets the change from inside the platform's own calls, where
+# no guard of the run reaches. The saver ends at once with the exception's code all the same.
+test_a_fault_in_a_message_from_another_program_ends_the_saver_with_the_exception_code() {
+  no_debugger
+  use_desktop 320 240
+  local out="$E2E_WORK/faulting-page.txt"
+  wine "$WINE_TOOLS/settings_page.exe" "$(windows_path "$WINE_TOOLS/Faulting.scr")" 0.5 300x200 2>/dev/null |
+    tr -d '\r' >"$out"
+  expect_eq "$(tail -n +2 "$out" | tr '\n' ' ')" "alive exit $ACCESS_VIOLATION " "the preview before and after its size changed"
+}

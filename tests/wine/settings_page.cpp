@@ -1,9 +1,12 @@
 // Plays the display-settings page: a window with a preview area of 152 x 112, a saver
-// started with /p and the area's handle, as the page starts it.
-//   settings_page SAVER.scr [SECONDS]
+// started with /p and the area's handle, as the page starts it. Given sizes, it then plays a
+// page whose preview area the user resizes: the area and the saver's window take each size in
+// turn for SECONDS each.
+//   settings_page SAVER.scr [SECONDS [WIDTHxHEIGHT...]]
 // Prints what it sees, one fact a line:
 //   child CLASS TITLE LEFT TOP RIGHT BOTTOM   the saver's window inside the area, area coordinates
 //   alive                                     the saver still runs after SECONDS (input time)
+//   alive WIDTHxHEIGHT                        the saver still runs after SECONDS at that size
 //   exit CODE                                 its exit code once the page destroyed the area's window
 #include <windows.h>
 
@@ -32,7 +35,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: settings_page SAVER.scr [SECONDS]\n");
         return 2;
     }
-    DWORD holdMs = argc > 2 ? static_cast<DWORD>(std::atoi(argv[2]) * 1000) : 2000;
+    const DWORD holdMs = argc > 2 ? static_cast<DWORD>(std::atof(argv[2]) * 1000) : 2000;
 
     HWND page = CreateWindowExA(0, "STATIC", "Display Properties", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 40, 40,
                                 kAreaWidth + 40, kAreaHeight + 40, nullptr, nullptr, nullptr, nullptr);
@@ -73,6 +76,17 @@ int main(int argc, char** argv)
     PumpFor(holdMs);
     if (WaitForSingleObject(saver.hProcess, 0) == WAIT_TIMEOUT)
         std::printf("alive\n");
+    for (int i = 3; i < argc && child; ++i) {
+        int width = 0, height = 0;
+        if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2)
+            continue;
+        MoveWindow(area, 20, 20, width, height, TRUE);
+        MoveWindow(child, 0, 0, width, height, TRUE);
+        PumpFor(holdMs);
+        if (WaitForSingleObject(saver.hProcess, 0) == WAIT_TIMEOUT)
+            std::printf("alive %dx%d\n", width, height);
+    }
+    std::fflush(stdout);
 
     DestroyWindow(page);
     PumpFor(100);
