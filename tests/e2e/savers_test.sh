@@ -42,15 +42,19 @@ test_each_saver_previews_and_shows_its_own_about_box() {
 
 # A settings page whose preview area the user resizes moves the saver's window with it: larger
 # than at the start, one pixel, none, one pixel thin either way, and back. Every saver lives
-# through each size and ends with 0 when the page closes.
+# through each size and ends with 0 when the page closes. The fifteen pages run side by side.
 test_each_saver_lives_through_a_preview_area_that_changes_size() {
   use_desktop 640 480
-  local name folder out="$E2E_WORK/resized-page.txt"
+  local name folder
   local sizes=(620x460 1x1 0x0 7x300 500x3 152x112 640x480)
   local expected="alive $(printf 'alive %s ' "${sizes[@]}")exit 0 "
   while read -r name folder; do
-    wine "$WINE_TOOLS/settings_page.exe" "$(windows_path "$DIST/$name.scr")" 0.3 "${sizes[@]}" 2>/dev/null |
-      tr -d '\r' >"$out"
-    expect_eq "$(tail -n +2 "$out" | tr '\n' ' ')" "$expected" "$name in a preview area that changes size"
+    wine "$WINE_TOOLS/settings_page.exe" "$(windows_path "$DIST/$name.scr")" 0.4 "${sizes[@]}" 2>/dev/null |
+      tr -d '\r' >"$E2E_WORK/resized-page-$name.txt" &
+  done < <(saver_list)
+  wait
+  while read -r name folder; do
+    expect_eq "$(tail -n +2 "$E2E_WORK/resized-page-$name.txt" | tr '\n' ' ')" "$expected" \
+      "$name in a preview area that changes size"
   done < <(saver_list)
 }

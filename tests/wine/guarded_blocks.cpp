@@ -3,6 +3,7 @@
 #include "pixel_memory.h"
 
 static int liveBlocks;
+static bool refusing;
 
 static SIZE_T PageSize()
 {
@@ -14,7 +15,7 @@ static SIZE_T PageSize()
 // The block is the end of the pages before the guard, which VirtualAlloc hands out zeroed.
 void* AllocateMemory(size_t bytes)
 {
-    if (bytes == 0)
+    if (bytes == 0 || refusing)
         return nullptr;
     const SIZE_T page = PageSize();
     const SIZE_T pages = (bytes + page - 1) / page;
@@ -43,4 +44,9 @@ void FreeMemory(void*& memory)
 int LiveGuardedBlocks()
 {
     return liveBlocks;
+}
+
+void RefuseGuardedBlocks(bool refuse)
+{
+    refusing = refuse;
 }

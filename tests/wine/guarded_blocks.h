@@ -5,3 +5,5 @@
 
 // How many blocks are allocated and not yet freed: a figure that must not grow.
 int LiveGuardedBlocks();
+// While REFUSE is true, every allocation fails, as on a machine without the memory.
+void RefuseGuardedBlocks(bool refuse);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "import_patch.h"
+#include "guarded_blocks.h"
 #include "saver_run.h"
 #include "picture_test.h"
 #include "window_picture.h"
@@ -99,22 +99,17 @@ TEST(PicturePreview, ItsTimerMakesThePicture)
     });
 }
 
-HGLOBAL WINAPI RefusingGlobalAlloc(UINT, SIZE_T)
-{
-    return nullptr;
-}
-
 // Full screen, where the platform gives no memory for the effect's pictures: the desktop stays.
 TEST(PictureMemory, WithoutMemoryTheDesktopStays)
 {
     const Picture desktop = DesktopCorner(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    void* real = ReplaceImport("GlobalAlloc", reinterpret_cast<void*>(RefusingGlobalAlloc));
+    RefuseGuardedBlocks(true);
     RunFullScreenSaver([&](HWND saver) {
         SendTicks(saver, 2 * TicksPerPicture(desktop.height));
         RedrawWindow(saver, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         EXPECT_TRUE(SamePicture(CaptureClient(saver), desktop));
     });
-    ReplaceImport("GlobalAlloc", real);
+    RefuseGuardedBlocks(false);
 }
 
 }  // namespace

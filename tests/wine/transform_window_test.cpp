@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gdi_count.h"
-#include "import_patch.h"
+#include "guarded_blocks.h"
 #include "saver_run.h"
 #include "window_picture.h"
 
@@ -55,64 +55,18 @@ TEST_F(TransformGdi, AWindowDestroyedInTheMiddleOfAPictureLeavesNothingBehind)
 
 // --- memory --------------------------------------------------------------------------------
 
-int blocksAllocated;
-int blocksFreed;
-decltype(&GlobalAlloc) realGlobalAlloc;
-decltype(&GlobalFree) realGlobalFree;
-
-HGLOBAL WINAPI CountingGlobalAlloc(UINT flags, SIZE_T bytes)
-{
-    HGLOBAL memory = realGlobalAlloc(flags, bytes);
-    if (memory)
-        ++blocksAllocated;
-    return memory;
-}
-
-HGLOBAL WINAPI CountingGlobalFree(HGLOBAL memory)
-{
-    ++blocksFreed;
-    return realGlobalFree(memory);
-}
-
-HGLOBAL WINAPI RefusingGlobalAlloc(UINT, SIZE_T)
-{
-    return nullptr;
-}
-
-// Points the program's import of NAME at a stand-in while it lives.
-class ImportPatch {
-public:
-    ImportPatch(const char* name, void* standIn) : name(name), original(ReplaceImport(name, standIn)) {}
-    ~ImportPatch() { ReplaceImport(name, original); }
-    template <typename Function>
-    Function Original() const
-    {
-        return reinterpret_cast<Function>(original);
-    }
-
-private:
-    const char* name;
-    void* original;
-};
-
 TEST(TransformMemory, EveryBlockComesBackWhenTheWindowGoes)
 {
-    blocksAllocated = blocksFreed = 0;
-    {
-        ImportPatch alloc("GlobalAlloc", reinterpret_cast<void*>(CountingGlobalAlloc));
-        ImportPatch free("GlobalFree", reinterpret_cast<void*>(CountingGlobalFree));
-        realGlobalAlloc = alloc.Original<decltype(&GlobalAlloc)>();
-        realGlobalFree = free.Original<decltype(&GlobalFree)>();
-        RunPreviewSaver(kWidth, kHeight, [](HWND saver) { SendTicks(saver, kSomeTicks); });
-    }
-    EXPECT_EQ(blocksFreed, blocksAllocated);
+    const int liveBefore = LiveGuardedBlocks();
+    RunPreviewSaver(kWidth, kHeight, [](HWND saver) { SendTicks(saver, kSomeTicks); });
+    EXPECT_EQ(LiveGuardedBlocks(), liveBefore);
 }
 
 // Full screen, where the platform gives no memory for the effect's pictures: ticks do no
 // harm, and a key still closes the saver.
 TEST(TransformMemory, WithoutMemoryTicksDoNoHarmAndAKeyStillCloses)
 {
-    ImportPatch refusal("GlobalAlloc", reinterpret_cast<void*>(RefusingGlobalAlloc));
+    RefuseGuardedBlocks(true);
     RunFullScreenSaver([&](HWND saver) {
         SendTicks(saver, 300);
         RedrawWindow(saver, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -120,6 +74,7 @@ TEST(TransformMemory, WithoutMemoryTicksDoNoHarmAndAKeyStillCloses)
         MSG close;
         EXPECT_TRUE(PeekMessageA(&close, saver, WM_CLOSE, WM_CLOSE, PM_REMOVE)) << "a key did not close it";
     });
+    RefuseGuardedBlocks(false);
 }
 
 // Preview areas without rows or columns, as a settings page might give: ticks and repaints do
