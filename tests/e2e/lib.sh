@@ -47,8 +47,18 @@ start_display() {  # [DEPTH]
 }
 
 stop_display() {
-  [ -f "$E2E_WORK/xvfb.pid" ] && kill $(cat "$E2E_WORK/xvfb.pid") 2>/dev/null
+  if [ -f "$E2E_WORK/xvfb.pid" ]; then
+    kill $(cat "$E2E_WORK/xvfb.pid") 2>/dev/null || true
+  fi
   rm -f "$E2E_WORK/xvfb.pid"
+}
+
+# Ends the session's Wine server and X server: the EXIT trap of every script that starts them.
+# Under set -e a failing command in the trap would turn a run that did its work into a failure,
+# and the Wine server may well have gone already.
+end_session() {
+  wineserver -k 2>/dev/null || true
+  stop_display
 }
 
 make_prefix() {
