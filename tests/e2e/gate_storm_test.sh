@@ -1,6 +1,6 @@
 # The 95/98 family's password gate under a storm: hundreds of keys, clicks and moves through
 # the X server, and closes and system commands posted by another program, while the prompt
-# is up and between its checks. The prompt is the stand-in of tests/wine/password_standin.cpp,
+# is up and between its checks. The prompt is the stand-in of tests/wine/standins/password_standin.cpp,
 # which runs the saver's messages while it is up, as a modal prompt does.
 source "$(dirname "${BASH_SOURCE[0]}")/standins.sh"
 

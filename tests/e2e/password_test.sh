@@ -1,6 +1,6 @@
 # The 95/98 family's password protection under Wine: the saver asks the platform's password
 # prompt before it lets the user in, at most once per 200 ms, and offers the password change.
-# The prompt and the change dialog are stand-ins (tests/wine/*_standin.cpp) that the test
+# The prompt and the change dialog are stand-ins (tests/wine/standins/) that the test
 # scripts through files beside them and that record every call.
 source "$(dirname "${BASH_SOURCE[0]}")/standins.sh"
 

@@ -1,4 +1,4 @@
-# Copies of savers that run beside the password stand-ins (tests/wine/*_standin.cpp) and
+# Copies of savers that run beside the password stand-ins (tests/wine/standins/) and
 # talk to them through files in the copy's folder. Sourced by the test files that need them.
 
 # A copy of the saver PROGRAM named NAME.scr in a folder of its own, beside the stand-ins

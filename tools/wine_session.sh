@@ -1,8 +1,9 @@
-# The savers under Wine, as a user meets them: a virtual desktop with a known wallpaper,
-# the saver started as the display settings start it, the screen read back, input given
-# through the X server. Sourced by the runner and by every test file.
+# A Wine session for the savers, as a user meets them: an X server, a Wine prefix with a
+# virtual desktop and a known wallpaper, the saver started as the display settings start it,
+# the screen read back, input given through the X server. Sourced by the Wine tests (their
+# runner and every test file), ./run, the gallery, the soaks and the benchmarks.
 
-E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Each place can be moved, so that several runs can share a machine without meeting.
 DIST="${E2E_DIST:-$E2E_ROOT/dist/win32}"
 WINE_BUILD="${E2E_WIN32_BUILD:-$E2E_ROOT/build/win32}"
@@ -377,19 +378,18 @@ transform_desktop() {  # WIDTH HEIGHT
   use_desktop "$1" "$2" "$WALL"
 }
 
-# A desktop to look at, 24-bit: a blue gradient with a window, a sun, a hill and blocks of
-# colour, sharp edges and soft ones, for the savers that transform the desktop.
-showcase_bmp() {  # WIDTH HEIGHT -> path
-  local w=$1 h=$2 file="$E2E_WORK/showcase-$1x$2.bmp"
-  [ -f "$file" ] || convert -size "${w}x${h}" gradient:'#4a86c8-#0b2a4a' \
-    -fill '#2e7d32' -draw "ellipse $((w / 3)),$h $((w * 2 / 3)),$((h / 3)) 0,360" \
-    -fill '#ffd54f' -draw "circle $((w * 4 / 5)),$((h / 5)) $((w * 4 / 5 + h / 10)),$((h / 5))" \
-    -fill '#ece9d8' -draw "rectangle $((w / 10)),$((h / 8)) $((w / 2)),$((h / 2))" \
-    -fill '#0a246a' -draw "rectangle $((w / 10)),$((h / 8)) $((w / 2)),$((h / 8 + h / 25))" \
-    -fill '#c62828' -draw "rectangle $((w / 8)),$((h / 4)) $((w / 4)),$((h * 2 / 5))" \
-    -fill '#f9a825' -draw "rectangle $((w / 4 + 8)),$((h / 4)) $((w * 3 / 8)),$((h * 2 / 5))" \
-    -fill white -draw "rectangle $((w * 3 / 8 + 8)),$((h / 4)) $((w * 9 / 20)),$((h * 2 / 5))" \
-    -type TrueColor "BMP3:$file"
+# The desktop the savers are shown on, 24-bit (tools/sample_desktop): ./run, the gallery, the
+# soaks and the benchmarks show the same one. The tests keep pictures of their own, whose
+# pixels they know.
+sample_desktop_bmp() {  # WIDTH HEIGHT -> path
+  local file="$E2E_WORK/sample-desktop-$1x$2.bmp" maker="$E2E_ROOT/build/host/tools/sample_desktop"
+  if [ ! -f "$file" ]; then
+    if [ ! -x "$maker" ]; then
+      cmake -S "$E2E_ROOT" -B "$E2E_ROOT/build/host" -DCMAKE_BUILD_TYPE=Release >/dev/null
+      cmake --build "$E2E_ROOT/build/host" --target sample_desktop >/dev/null
+    fi
+    "$maker" "$1" "$2" "$file"
+  fi
   echo "$file"
 }
 
