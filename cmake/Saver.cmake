@@ -1,4 +1,5 @@
-# The savers come from one list, savers.list at the top of the tree: "Name folder" per line.
+# The savers come from one list, savers.list at the top of the tree: a line each that starts
+# with the saver's name and its folder.
 #
 # read_saver_list(): SAVERS (the names, in the list's order) and SAVER_FOLDER_<Name> for each.
 function(read_saver_list)
@@ -13,6 +14,20 @@ function(read_saver_list)
     set(SAVER_FOLDER_${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
   endforeach()
   set(SAVERS ${names} PARENT_SCOPE)
+endfunction()
+
+# saver_logic_libraries(VAR [FOLDER-PREFIX]): the pure logic libraries (<name>_logic) of the
+# savers of the list, of those whose folder starts with FOLDER-PREFIX only ("scenes/",
+# "transforms/"), for the programs that test or fuzz them all.
+function(saver_logic_libraries var)
+  set(libraries "")
+  foreach(saver IN LISTS SAVERS)
+    if("${SAVER_FOLDER_${saver}}" MATCHES "^${ARGV1}")
+      string(TOLOWER ${saver} lower)
+      list(APPEND libraries ${lower}_logic)
+    endif()
+  endforeach()
+  set(${var} ${libraries} PARENT_SCOPE)
 endfunction()
 
 # saver_code(TARGET...): TARGET is part of what a saver is made of. A saver has no C++
@@ -41,7 +56,7 @@ function(saver_program target)
 endfunction()
 
 # add_saver(Name LOGIC <pure sources> EFFECT <Win32 sources> RESOURCES <file.rc>
-#           [BENCH_WARMUP ticks] [BENCH_TICKS ticks])
+#           [BENCH_WARMUP ticks] [BENCH_TICKS ticks] [BENCH_SETTLE seconds | ROWS])
 #
 # Host build: Name's pure logic as the library <name>_logic, for the unit tests.
 # Win32 build: the same logic, the effect as <name>_effect (EffectProc, for the saver and
@@ -49,7 +64,7 @@ endfunction()
 # A saver under scenes/ draws with the scenes' common code, one under transforms/ with the
 # transforms'. The benchmark's settings are explained in tools/bench/CMakeLists.txt.
 function(add_saver name)
-  cmake_parse_arguments(SAVER "" "RESOURCES;BENCH_WARMUP;BENCH_TICKS" "LOGIC;EFFECT" ${ARGN})
+  cmake_parse_arguments(SAVER "" "RESOURCES;BENCH_WARMUP;BENCH_TICKS;BENCH_SETTLE" "LOGIC;EFFECT" ${ARGN})
   string(TOLOWER ${name} lower)
   if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/transforms/")
     set(common_logic transform_pixels)
@@ -78,5 +93,6 @@ function(add_saver name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
     set_property(GLOBAL PROPERTY SAVER_BENCH_WARMUP_${name} ${SAVER_BENCH_WARMUP})
     set_property(GLOBAL PROPERTY SAVER_BENCH_TICKS_${name} ${SAVER_BENCH_TICKS})
+    set_property(GLOBAL PROPERTY SAVER_BENCH_SETTLE_${name} ${SAVER_BENCH_SETTLE})
   endif()
 endfunction()
