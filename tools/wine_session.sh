@@ -31,18 +31,24 @@ expect_eq() {  # ACTUAL EXPECTED WHAT
 # (default 24, or colours are not exact).
 start_display() {  # [DEPTH]
   mkdir -p "$E2E_WORK"
-  local n
+  local n server i
   for n in $(seq 91 120); do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "${E2E_SCREEN}x${1:-24}" -nolisten tcp >/dev/null 2>&1 &
-    echo $! >>"$E2E_WORK/xvfb.pid"
+    server=$!
+    echo $server >>"$E2E_WORK/xvfb.pid"
     export DISPLAY=":$n"
-    local i
     for i in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
+      # Another session may have taken the same display a moment before: ours then ends at
+      # once, and the server that answers is theirs, which they will stop when they are done.
+      kill -0 $server 2>/dev/null || break
+      if xdpyinfo >/dev/null 2>&1; then
+        [ "$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)" = "$server" ] && return 0
+        break
+      fi
       sleep 0.1
     done
-    kill $! 2>/dev/null
+    kill $server 2>/dev/null || true
   done
   fail "no X display could be started"
 }
