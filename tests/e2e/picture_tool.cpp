@@ -211,32 +211,6 @@ bool Exactly(const PixelView& before, int32_t x, int32_t y, uint32_t pixel, uint
     return pixel == expected;
 }
 
-// The tone's level is 51 + sum / 4; where that is whole, the precision of the steps may give
-// one less.
-bool SepiaJudge(const PixelView& before, int32_t x, int32_t y, uint32_t pixel, uint32_t& expected)
-{
-    const uint32_t colour = before.At(x, y);
-    const uint32_t sum = RedOf(colour) + GreenOf(colour) + BlueOf(colour);
-    const uint32_t exact = (204 + sum) / 4;
-    const uint32_t level = RedOf(pixel);
-    expected = ColourOf(exact, exact / 2, exact / 4);
-    return (level == exact || (sum % 4 == 0 && level + 1 == exact)) && GreenOf(pixel) == level / 2 &&
-           BlueOf(pixel) == level / 4;
-}
-
-uint32_t Distance(uint32_t a, uint32_t b)
-{
-    return a > b ? a - b : b - a;
-}
-
-// Code that keeps more than double precision may land a channel one step off.
-bool BlurJudge(const PixelView& before, int32_t x, int32_t y, uint32_t pixel, uint32_t& expected)
-{
-    expected = BlurPixel(before, x, y);
-    return Distance(RedOf(pixel), RedOf(expected)) <= 1 && Distance(GreenOf(pixel), GreenOf(expected)) <= 1 &&
-           Distance(BlueOf(pixel), BlueOf(expected)) <= 1;
-}
-
 uint32_t Unchanged(const PixelView& before, int32_t x, int32_t y)
 {
     return before.At(x, y);
@@ -252,7 +226,7 @@ uint32_t MosaicPixel(const PixelView& before, int32_t x, int32_t y)
 Judge JudgeOf(const std::string& effect)
 {
     if (effect == "Sepia")
-        return SepiaJudge;
+        return Exactly<SepiaPixel>;
     if (effect == "Edge")
         return Exactly<EdgePixel>;
     if (effect == "Emboss")
@@ -262,7 +236,7 @@ Judge JudgeOf(const std::string& effect)
     if (effect == "Mosaic")
         return Exactly<MosaicPixel>;
     if (effect == "Blur")
-        return BlurJudge;
+        return Exactly<BlurPixel>;
     return nullptr;
 }
 
