@@ -130,21 +130,41 @@ struct SoakCase {
     SaverRun run;
 };
 
+// What the process holds before a window's life, to hold it against after: the window's whole
+// life must give back everything it took. A first whole life comes before it, so that what a
+// process makes once for its first window and its first drawing is made before anything is
+// measured.
+struct BeforeTheWindow {
+    HeapUse heaps;
+    int blocks;
+};
+
+BeforeTheWindow WarmUpAndMeasure(SaverRun run)
+{
+    gdi_count::Install();
+    run([](HWND saver) { RunMixed(saver, kWarmUpTicks); });
+    gdi_count::Reset();
+    return {MeasureHeaps(), LiveGuardedBlocks()};
+}
+
+void ExpectAllGivenBack(const BeforeTheWindow& before)
+{
+    const ::testing::AssertionResult leftNothing = gdi_count::LeftNothingBehind();
+    // The counters' own records of the window's DC go too, as they had gone before the window.
+    gdi_count::Reset();
+    EXPECT_TRUE(leftNothing) << "the window's whole life";
+    EXPECT_EQ(MeasureHeaps(), before.heaps) << "heaps after and before the window's whole life";
+    EXPECT_EQ(LiveGuardedBlocks(), before.blocks) << "the effect's blocks of memory after the window's life";
+}
+
 class SaverSoak : public ::testing::TestWithParam<SoakCase> {};
 
 TEST_P(SaverSoak, LeavesDcsObjectsAndHeapsAsTheyWere)
 {
-    gdi_count::Install();
     const SaverRun run = GetParam().run;
-    // A whole life first: what a process makes once for its first window and its first
-    // drawing is made before anything is measured.
-    run([](HWND saver) { RunMixed(saver, kWarmUpTicks); });
-    gdi_count::Reset();
-
+    const BeforeTheWindow before = WarmUpAndMeasure(run);
     const int soakTicks = SoakTicks();
     const auto start = std::chrono::steady_clock::now();
-    HeapUse beforeWindow = MeasureHeaps();
-    const int blocksBeforeWindow = LiveGuardedBlocks();
     int blocksBeforeSoak = 0, blocksAfterSoak = 0;
     HeapUse beforeSoak, afterSoak;
     GdiCensus censusBefore = {}, censusAfter = {};
@@ -160,18 +180,12 @@ TEST_P(SaverSoak, LeavesDcsObjectsAndHeapsAsTheyWere)
         // The window goes in the middle of a pass or a cycle, not at its end.
         RunMixed(saver, kTicksPerRound / 2);
     });
-    const ::testing::AssertionResult leftNothing = gdi_count::LeftNothingBehind();
-    // The counters' own records of the window's DC go too, as they had gone before the window.
-    gdi_count::Reset();
-    HeapUse afterWindow = MeasureHeaps();
+    ExpectAllGivenBack(before);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     EXPECT_TRUE(SameCensus(censusAfter, censusBefore)) << "over " << soakTicks << " ticks";
     EXPECT_EQ(afterSoak, beforeSoak) << "heaps after and before " << soakTicks << " ticks";
-    EXPECT_TRUE(leftNothing) << "the window's whole life";
-    EXPECT_EQ(afterWindow, beforeWindow) << "heaps after and before the window's whole life";
     EXPECT_EQ(blocksAfterSoak, blocksBeforeSoak) << "the effect's blocks of memory after and before the soak";
-    EXPECT_EQ(LiveGuardedBlocks(), blocksBeforeWindow) << "the effect's blocks of memory after the window's life";
     printf("%s: %d ticks in %.1f s; heaps %llu bytes in %llu blocks\n", GetParam().name, soakTicks, seconds,
            afterSoak.bytes, afterSoak.blocks);
 }
@@ -224,13 +238,8 @@ class SaverSizeChanges : public ::testing::TestWithParam<SoakCase> {};
 
 TEST_P(SaverSizeChanges, KeepTheSaverRunningInsideItsMemoryAndLeaveNothingBehind)
 {
-    gdi_count::Install();
     const SaverRun run = GetParam().run;
-    run([](HWND saver) { RunMixed(saver, kWarmUpTicks); });
-    gdi_count::Reset();
-
-    const HeapUse beforeWindow = MeasureHeaps();
-    const int blocksBeforeWindow = LiveGuardedBlocks();
+    const BeforeTheWindow before = WarmUpAndMeasure(run);
     run([&](HWND saver) {
         RunMixed(saver, kTicksBeforeTheFirstChange);
         for (const SIZE& size : kSizeChanges) {
@@ -243,11 +252,7 @@ TEST_P(SaverSizeChanges, KeepTheSaverRunningInsideItsMemoryAndLeaveNothingBehind
             ASSERT_TRUE(IsWindow(saver)) << "after " << size.cx << " x " << size.cy;
         }
     });
-    const ::testing::AssertionResult leftNothing = gdi_count::LeftNothingBehind();
-    gdi_count::Reset();
-    EXPECT_TRUE(leftNothing) << "the window's whole life";
-    EXPECT_EQ(MeasureHeaps(), beforeWindow) << "heaps after and before the window's whole life";
-    EXPECT_EQ(LiveGuardedBlocks(), blocksBeforeWindow) << "the effect's blocks of memory after the window's life";
+    ExpectAllGivenBack(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SaverSizeChanges,
