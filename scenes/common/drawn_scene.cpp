@@ -1,12 +1,10 @@
 #include "drawn_scene.h"
 
+#include "animation_timer.h"
 #include "effect.h"
 #include "gdi_canvas.h"
 #include "random.h"
 #include "saver_state.h"
-
-static const UINT_PTR kSceneTimer = 200;
-static WORD timerId;
 
 // Seconds since 1 January 1970, UTC: what the C library's time() gives, from the system alone.
 static uint32_t SecondsSince1970()
@@ -27,7 +25,7 @@ LRESULT DrawnSceneProc(const DrawnScene& scene, HWND window, UINT message, WPARA
     switch (message) {
     case WM_CREATE:
         scene.reset();
-        timerId = static_cast<WORD>(SetTimer(window, kSceneTimer, scene.timerInterval, nullptr));
+        StartAnimation(window, scene.timerInterval);
         SeedRand15(SecondsSince1970());
         break;
     case WM_ERASEBKGND:
@@ -41,8 +39,7 @@ LRESULT DrawnSceneProc(const DrawnScene& scene, HWND window, UINT message, WPARA
         break;
     }
     case WM_DESTROY:
-        if (timerId)
-            KillTimer(window, kSceneTimer);
+        EndAnimation(window);
         break;
     }
     return DefaultSaverProc(window, message, wParam, lParam);

@@ -1,5 +1,6 @@
 #include "still_transform.h"
 
+#include "animation_timer.h"
 #include "desktop_snapshot.h"
 #include "pixel_memory.h"
 #include "transform_proc.h"

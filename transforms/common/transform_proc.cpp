@@ -1,18 +1,15 @@
 #include "transform_proc.h"
 
+#include "animation_timer.h"
 #include "effect.h"
-
-static const UINT_PTR kAnimationTimer = 200;
-static WORD timerId;
 
 LRESULT TransformProc(const TransformEffect& effect, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HDC windowDC = GetDC(window);
     switch (message) {
     case WM_CREATE:
-        timerId = 0;
         if (effect.create(window, windowDC))
-            timerId = static_cast<WORD>(SetTimer(window, kAnimationTimer, effect.timerInterval, nullptr));
+            StartAnimation(window, effect.timerInterval);
         break;
     case WM_TIMER:
         effect.step(window, windowDC);
@@ -25,16 +22,9 @@ LRESULT TransformProc(const TransformEffect& effect, HWND window, UINT message, 
         return 0;
     case WM_DESTROY:
         effect.destroy();
-        if (timerId)
-            KillTimer(window, kAnimationTimer);
+        EndAnimation(window);
         break;
     }
     ReleaseDC(window, windowDC);
     return DefaultSaverProc(window, message, wParam, lParam);
-}
-
-void StopAnimation(HWND window)
-{
-    if (timerId)
-        KillTimer(window, kAnimationTimer);
 }

@@ -17,6 +17,3 @@ struct TransformEffect {
 };
 
 LRESULT TransformProc(const TransformEffect& effect, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Stops the steps of an effect that has reached its still picture.
-void StopAnimation(HWND window);
