@@ -37,14 +37,14 @@ static void ShowSpot(HDC dc, const RECT& client, const Spot& at)
     DeleteObject(spotRgn);
 }
 
-static BOOL CreateBeamspot(HWND, HDC)
+static BOOL CreateBeamspot(HWND, HDC, const void*)
 {
     spot = kSpotStart;
     return TRUE;
 }
 
 // The picture again, from what the screen shows now; the window black but for the spot.
-static void RepaintBeamspot(HWND window, HDC eraseDC)
+static void RepaintBeamspot(HWND window, HDC eraseDC, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -66,7 +66,7 @@ static void RepaintBeamspot(HWND window, HDC eraseDC)
 
 // The new spot is lit before the old one is blacked out, and the blackout spares their
 // overlap, so what both cover stays lit throughout.
-static void MoveSpot(HWND window, HDC windowDC)
+static void MoveSpot(HWND window, HDC windowDC, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -86,8 +86,13 @@ static void MoveSpot(HWND window, HDC windowDC)
     spot = next;
 }
 
+static void DestroyBeamspot(const void*)
+{
+    FreeSnapshot();
+}
+
 // A step every 30 ms.
-static const TransformEffect kBeamspot = {30, CreateBeamspot, MoveSpot, RepaintBeamspot, FreeSnapshot};
+static const TransformEffect kBeamspot = {30, CreateBeamspot, MoveSpot, RepaintBeamspot, DestroyBeamspot, nullptr};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -8,20 +8,20 @@ LRESULT TransformProc(const TransformEffect& effect, HWND window, UINT message, 
     HDC windowDC = GetDC(window);
     switch (message) {
     case WM_CREATE:
-        if (effect.create(window, windowDC))
+        if (effect.create(window, windowDC, effect.context))
             StartAnimation(window, effect.timerInterval);
         break;
     case WM_TIMER:
-        effect.step(window, windowDC);
+        effect.step(window, windowDC, effect.context);
         break;
     case WM_ERASEBKGND:
         // Never the black class background: the window goes on showing its picture, which
         // until the first step is the screen as it was.
-        effect.repaint(window, reinterpret_cast<HDC>(wParam));
+        effect.repaint(window, reinterpret_cast<HDC>(wParam), effect.context);
         ReleaseDC(window, windowDC);
         return 0;
     case WM_DESTROY:
-        effect.destroy();
+        effect.destroy(effect.context);
         EndAnimation(window);
         break;
     }
