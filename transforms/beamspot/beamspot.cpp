@@ -1,6 +1,7 @@
 // Beamspot: a black screen with a lamp's spot, 100 pixels across, through which the desktop
 // shows; the spot wanders over the screen and turns at its edges. The picture is taken each
-// time the window is erased, and then kept with its memory DC for the window's life.
+// time the window is erased and kept, selected into a memory DC of its own, until the next
+// erase or the window's end: unlike the other transforms', that DC outlives a message.
 #include "desktop_snapshot.h"
 #include "effect.h"
 #include "spot_motion.h"

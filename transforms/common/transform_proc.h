@@ -1,7 +1,9 @@
 #pragma once
 // The window procedure the desktop transforms share. The saver window's DC is fetched when a
 // message arrives and given back before the message goes on to the shell, on every path, so
-// hours of running cannot use up device contexts; memory DCs live within one message.
+// hours of running cannot use up device contexts. An effect's memory DCs live within one
+// message too, but for Beamspot's: it keeps its picture selected into one from an erase to the
+// next, and the window's end frees it.
 #include <windows.h>
 
 // Each step is given the record's context: what a frame that serves several effects needs to
