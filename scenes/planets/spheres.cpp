@@ -106,7 +106,7 @@ static int32_t ClientCoordinate(double value)
 
 void EraseSphere(SceneCanvas& canvas, const Planet& planet)
 {
-    canvas.EraseSphere({ClientCoordinate(planet.x - planet.radius), ClientCoordinate(planet.y - planet.radius),
+    canvas.EraseDisc({ClientCoordinate(planet.x - planet.radius), ClientCoordinate(planet.y - planet.radius),
                         ClientCoordinate(planet.x + planet.radius + 1), ClientCoordinate(planet.y + planet.radius + 1)});
 }
 
