@@ -11,6 +11,10 @@ struct CursorPoint {
 uint32_t MouseTravel(CursorPoint reference, CursorPoint now);
 bool TravelWakes(CursorPoint reference, CursorPoint now, uint32_t threshold);
 
+// The travel in pixels that a move must exceed to wake the saver: a jolt of the desk does not,
+// a hand on the mouse does.
+constexpr uint32_t kWakeThreshold = 4;
+
 constexpr uint32_t kNoPasswordAskYet = 0xFFFFFFFF;
 constexpr uint32_t kPasswordReaskMs = 200;
 

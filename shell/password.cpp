@@ -6,6 +6,9 @@
 // On the 95/98 family the saver itself asks for the password before it lets the user in.
 typedef DWORD(WINAPI* PwdChangePasswordProc)(LPCSTR, HWND, DWORD, LPVOID);
 
+// The WM_TIMER messages the gate drops before it asks, at the most.
+static const int kTicksDroppedBeforeAsking = 2;
+
 BOOL PasswordGate(HWND window)
 {
     if (saverState.inPasswordCheck)
@@ -18,11 +21,14 @@ BOOL PasswordGate(HWND window)
         return saverState.isClosing;
 
     saverState.inPasswordCheck = TRUE;
-    // Ticks that piled up while input arrived would only draw behind the prompt.
+    // Ticks that piled up while input arrived would only draw behind the prompt. The platform
+    // keeps at most one WM_TIMER waiting for a timer: two calls take the effect's tick and one
+    // more, of another timer or of the same one fallen due again meanwhile. A fixed number and
+    // not a loop until none is left: a 1 ms timer may fall due as fast as its ticks are taken.
     MSG scratch;
-    PeekMessageA(&scratch, window, WM_TIMER, WM_TIMER, PM_REMOVE | PM_NOYIELD);
-    PeekMessageA(&scratch, window, WM_TIMER, WM_TIMER, PM_REMOVE | PM_NOYIELD);
-    LRESULT accepted = SendMessageA(window, WM_APP, 0, 0);
+    for (int i = 0; i < kTicksDroppedBeforeAsking; ++i)
+        PeekMessageA(&scratch, window, WM_TIMER, WM_TIMER, PM_REMOVE | PM_NOYIELD);
+    LRESULT accepted = SendMessageA(window, kAskPasswordMessage, 0, 0);
     saverState.isClosing = accepted != 0;
     saverState.inPasswordCheck = FALSE;
     if (!accepted)

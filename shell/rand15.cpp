@@ -11,5 +11,5 @@ void SeedRand15(uint32_t seed)
 int Rand15()
 {
     rand15State = rand15State * 214013u + 2531011u;
-    return static_cast<int>((rand15State >> 16) & 0x7FFFu);
+    return static_cast<int>((rand15State >> 16) & kRand15Max);
 }

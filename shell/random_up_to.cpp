@@ -3,5 +3,5 @@
 int RandomUpTo(int n)
 {
     // The product is taken in integers, the division in floating point.
-    return static_cast<int>((Rand15() * n) / 32767.0);
+    return static_cast<int>((Rand15() * n) / static_cast<double>(kRand15Max));
 }

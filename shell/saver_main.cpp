@@ -2,17 +2,27 @@
 
 #include "command_line.h"
 #include "exception_guard.h"
+#include "input_watch.h"
 
-SaverState saverState = {
-    nullptr, nullptr, FALSE, FALSE, FALSE, nullptr, nullptr, nullptr, nullptr, nullptr, FALSE,
-    4,           // wakeThreshold
-    0xFFFFFFFF,  // lastPasswordAsk: no request yet
-    {0, 0},
-};
+// Everything zero but the two fields that start otherwise. Made when the program is compiled:
+// a saver has no runtime that would run a constructor before its entry.
+static constexpr SaverState StartingState()
+{
+    SaverState state = {};
+    state.wakeThreshold = kWakeThreshold;
+    state.lastPasswordAsk = kNoPasswordAskYet;
+    return state;
+}
+
+SaverState saverState = StartingState();
 
 static const char kSaverClass[] = "WindowsScreenSaverClass";
 static const char kFullScreenTitle[] = "Screen Saver";
 static const char kPreviewTitle[] = "Preview";
+
+// The icon the class asks for. No saver has one with this id (theirs are 101, 102 or 103), so
+// the class is left without an icon; a saver's own is the one its About box shows.
+static const WORD kClassIconId = 100;
 
 static const char* PlatformCharNext(const char* text)
 {
@@ -58,9 +68,8 @@ static LONG_PTR DispatchPlatformMode(const void* arguments)
     return DispatchMode(static_cast<const char*>(arguments), saverState.isWin9x != FALSE, platform);
 }
 
-int SaverMain(HINSTANCE instance, const char* arguments, int showState)
+int SaverMain(HINSTANCE instance, const char* arguments, int /* showState: not used */)
 {
-    (void)showState;
     saverState.instance = instance;
 
     OSVERSIONINFOA version = {};
@@ -84,7 +93,7 @@ int RunSaverWindow(HWND parent)
     windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC;
     windowClass.lpfnWndProc = ShellWindowProc;
     windowClass.hInstance = saverState.instance;
-    windowClass.hIcon = LoadIconA(saverState.instance, MAKEINTRESOURCEA(100));
+    windowClass.hIcon = LoadIconA(saverState.instance, MAKEINTRESOURCEA(kClassIconId));
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     windowClass.lpszClassName = kSaverClass;
 

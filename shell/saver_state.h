@@ -24,7 +24,13 @@ struct SaverState {
 
 extern SaverState saverState;
 
-// What the display settings ask of a saver, and the pieces the modes are made of.
+// The password gate's own message to the saver window, which DefaultSaverProc answers by
+// asking for the password: the first number the platform leaves to a program's own messages.
+constexpr UINT kAskPasswordMessage = WM_APP;
+
+// What the display settings ask of a saver, and the pieces the modes are made of. SHOW_STATE,
+// how the starter asked for the window to be shown, is passed in and not used: a saver's
+// window is shown as its mode decides, full screen on top or inside the preview area.
 int SaverMain(HINSTANCE instance, const char* arguments, int showState);
 void SaverStartup();
 int RunSaverWindow(HWND parent);

@@ -91,6 +91,9 @@ static LRESULT HandleShellMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_TIMER:
         if (saverState.isClosing)
             return 0;
+        // The rest of the time slice goes to whatever else is ready to run before each step:
+        // an effect whose timer asks for a tick every millisecond would otherwise keep the
+        // processor from the programs beside it.
         Sleep(0);
         break;
     }
@@ -152,7 +155,7 @@ LRESULT CALLBACK DefaultSaverProc(HWND window, UINT message, WPARAM wParam, LPAR
             return 0;
         }
         return DefWindowProcA(window, message, wParam, lParam);
-    case WM_APP:
+    case kAskPasswordMessage:
         if (!saverState.isWin9x)
             return DefWindowProcA(window, message, wParam, lParam);
         return saverState.verifyPassword ? saverState.verifyPassword(window) : 1;

@@ -1,12 +1,6 @@
 #include "drawn_scene.h"
 
-#include "effect.h"
-#include "gdi_canvas.h"
 #include "random.h"
-#include "saver_state.h"
-
-static const UINT_PTR kSceneTimer = 200;
-static WORD timerId;
 
 // Seconds since 1 January 1970, UTC: what the C library's time() gives, from the system alone.
 static uint32_t SecondsSince1970()
@@ -22,28 +16,8 @@ static uint32_t SecondsSince1970()
     return static_cast<uint32_t>(ticks / kTicksPerSecond - kSecondsFrom1601To1970);
 }
 
-LRESULT DrawnSceneProc(const DrawnScene& scene, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void StartScene(HWND window, UINT timerInterval)
 {
-    switch (message) {
-    case WM_CREATE:
-        scene.reset();
-        timerId = static_cast<WORD>(SetTimer(window, kSceneTimer, scene.timerInterval, nullptr));
-        SeedRand15(SecondsSince1970());
-        break;
-    case WM_ERASEBKGND:
-        return PaintBlackBackground(window, reinterpret_cast<HDC>(wParam));
-    case WM_TIMER: {
-        HDC hdc = GetDC(window);
-        GdiCanvas canvas(hdc, scene.measuresOwnWindow ? window : saverState.mainWindow);
-        scene.step(canvas);
-        canvas.Draw();
-        ReleaseDC(window, hdc);
-        break;
-    }
-    case WM_DESTROY:
-        if (timerId)
-            KillTimer(window, kSceneTimer);
-        break;
-    }
-    return DefaultSaverProc(window, message, wParam, lParam);
+    StartAnimation(window, timerInterval);
+    SeedRand15(SecondsSince1970());
 }

@@ -17,9 +17,9 @@ void GdiCanvas::OutlineRing(const EllipseBox& box, Colour penColour)
     Take(Kind::OutlineRing, box, penColour);
 }
 
-void GdiCanvas::EraseSphere(const EllipseBox& box)
+void GdiCanvas::EraseDisc(const EllipseBox& box)
 {
-    Take(Kind::EraseSphere, box, RGB(0, 0, 0));
+    Take(Kind::EraseDisc, box, RGB(0, 0, 0));
 }
 
 void GdiCanvas::ShadeDisc(const EllipseBox& box, Colour colour)
@@ -82,7 +82,7 @@ void GdiCanvas::DrawShape(const Shape& shape, const EllipseBox& box)
     case Kind::OutlineRing:
         OutlineEllipse(hdc, box, shape.colour, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
         break;
-    case Kind::EraseSphere:
+    case Kind::EraseDisc:
         OutlineEllipse(hdc, box, shape.colour, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         break;
     case Kind::ShadeDisc: {

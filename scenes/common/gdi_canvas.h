@@ -15,7 +15,7 @@ public:
     ClientArea ReadClientArea() override;
     void FillDisc(const EllipseBox& box, Colour brushColour) override;
     void OutlineRing(const EllipseBox& box, Colour penColour) override;
-    void EraseSphere(const EllipseBox& box) override;
+    void EraseDisc(const EllipseBox& box) override;
     void ShadeDisc(const EllipseBox& box, Colour colour) override;
     void Cross(int32_t x, int32_t y, int32_t halfLength, Colour penColour) override;
 
@@ -23,7 +23,7 @@ public:
     void Draw();
 
 private:
-    enum class Kind { FillDisc, OutlineRing, EraseSphere, ShadeDisc, Cross };
+    enum class Kind { FillDisc, OutlineRing, EraseDisc, ShadeDisc, Cross };
     struct Shape {
         Kind kind;
         Colour colour;

@@ -43,8 +43,9 @@ public:
     virtual void FillDisc(const EllipseBox& box, Colour brushColour) = 0;
     // A 1-pixel circle in a new pen's colour, nothing filled.
     virtual void OutlineRing(const EllipseBox& box, Colour penColour) = 0;
-    // A disc outlined by a new black pen and filled with the stock black brush.
-    virtual void EraseSphere(const EllipseBox& box) = 0;
+    // A disc outlined by a new black pen and filled with the stock black brush: what was drawn
+    // there is gone.
+    virtual void EraseDisc(const EllipseBox& box) = 0;
     // A disc outlined and filled in one colour, with a new pen and a new brush.
     virtual void ShadeDisc(const EllipseBox& box, Colour colour) = 0;
     // A cross of 1-pixel lines in a new pen's colour: the horizontal arm from x - halfLength

@@ -3,20 +3,10 @@
 
 static Planet planets[kPlanetCount];
 
-static void Reset()
-{
-    ClearPlanets(planets);
-}
-
-static void Step(SceneCanvas& canvas)
-{
-    StepPlanets(canvas, planets);
-}
-
 // Forty steps a second: the pull needs small steps to look smooth.
-static const DrawnScene kScene = {25, Reset, Step, false};
+static const DrawnScene<Planet, kPlanetCount> kPlanets = {25, planets, ClearPlanets, StepPlanets, false};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DrawnSceneProc(kScene, window, message, wParam, lParam);
+    return DrawnSceneProc(kPlanets, window, message, wParam, lParam);
 }

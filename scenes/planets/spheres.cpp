@@ -12,7 +12,7 @@ void ClearPlanets(Planet (&planets)[kPlanetCount])
         planet.vx = planet.vy = 0.0;
         planet.stepX = planet.stepY = 0.0;
         planet.radius = 0.0;
-        planet.state = 0;
+        planet.state = kPlanetFree;
     }
 }
 
@@ -48,7 +48,7 @@ void SpawnPlanet(SceneCanvas& canvas, Planet& planet)
         break;
     }
     planet.radius = RandomUpTo(22) + 3;
-    planet.state = 1;
+    planet.state = kPlanetMoving;
     // The generator's maximum draws 6, one past the table; it takes the last colour instead.
     planet.colourIndex = std::min(RandomUpTo(kPlanetColourCount), kPlanetColourCount - 1);
 }
@@ -76,8 +76,8 @@ void ApplyGravity(Planet (&planets)[kPlanetCount])
             double dy = other.y - self.y;
             double d = std::sqrt(dx * dx + dy * dy);
             if (self.radius + other.radius > d) {
-                self.state = 2;
-                other.state = 2;
+                self.state = kPlanetCollided;
+                other.state = kPlanetCollided;
             }
             // Coincident centres give no direction to pull in, and the pair vanishes this tick
             // anyway; a pull here would divide by zero and leave NaN in both velocities.
@@ -106,7 +106,7 @@ static int32_t ClientCoordinate(double value)
 
 void EraseSphere(SceneCanvas& canvas, const Planet& planet)
 {
-    canvas.EraseSphere({ClientCoordinate(planet.x - planet.radius), ClientCoordinate(planet.y - planet.radius),
+    canvas.EraseDisc({ClientCoordinate(planet.x - planet.radius), ClientCoordinate(planet.y - planet.radius),
                         ClientCoordinate(planet.x + planet.radius + 1), ClientCoordinate(planet.y + planet.radius + 1)});
 }
 
@@ -142,7 +142,7 @@ void MoveAndDrawPlanet(SceneCanvas& canvas, Planet& planet)
     planet.x += planet.stepX;
     planet.y += planet.stepY;
     if (!ReachesInto(planet, area)) {
-        planet.state = 0;
+        planet.state = kPlanetFree;
         return;
     }
     Shade(canvas, planet);
@@ -151,15 +151,15 @@ void MoveAndDrawPlanet(SceneCanvas& canvas, Planet& planet)
 void StepPlanets(SceneCanvas& canvas, Planet (&planets)[kPlanetCount])
 {
     for (Planet& planet : planets)
-        if (planet.state == 0)
+        if (planet.state == kPlanetFree)
             SpawnPlanet(canvas, planet);
     ApplyGravity(planets);
     for (Planet& planet : planets) {
-        if (planet.state == 1) {
+        if (planet.state == kPlanetMoving) {
             MoveAndDrawPlanet(canvas, planet);
-        } else if (planet.state == 2) {
+        } else if (planet.state == kPlanetCollided) {
             EraseSphere(canvas, planet);
-            planet.state = 0;
+            planet.state = kPlanetFree;
         }
     }
 }

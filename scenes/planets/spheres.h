@@ -5,6 +5,12 @@
 
 #include "scene_canvas.h"
 
+// A planet's state. A free one is spawned at the next tick; a collided one is erased where it
+// is in this tick's drawing, and is then free.
+constexpr int32_t kPlanetFree = 0;
+constexpr int32_t kPlanetMoving = 1;
+constexpr int32_t kPlanetCollided = 2;
+
 struct Planet {
     double x;
     double y;
@@ -13,7 +19,7 @@ struct Planet {
     double stepX;  // this tick's move: the velocity from before this tick's pull
     double stepY;
     double radius;        // a whole number, 3..25
-    int32_t state;        // 0 free, 1 moving, 2 collided this tick
+    int32_t state;        // kPlanetFree, kPlanetMoving or kPlanetCollided
     int32_t colourIndex;  // into planetColours
 };
 

@@ -3,20 +3,10 @@
 
 static SceneryItem scenery[kScenerySlots];
 
-static void Reset()
-{
-    ClearScenery(scenery);
-}
-
-static void Step(SceneCanvas& canvas)
-{
-    StepRailpane(canvas, scenery);
-}
-
 // Ten steps a second.
-static const DrawnScene kScene = {100, Reset, Step, false};
+static const DrawnScene<SceneryItem, kScenerySlots> kRailpane = {100, scenery, ClearScenery, StepRailpane, false};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DrawnSceneProc(kScene, window, message, wParam, lParam);
+    return DrawnSceneProc(kRailpane, window, message, wParam, lParam);
 }

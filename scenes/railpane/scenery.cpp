@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "random.h"
+#include "scene_slots.h"
 
 void ClearScenery(SceneryItem (&scenery)[kScenerySlots])
 {
@@ -51,15 +52,10 @@ void StepItem(SceneCanvas& canvas, SceneryItem& item)
     canvas.FillDisc(DiscAround(item.x, item.y, item.radius), kSceneryColour);
 }
 
+// A free slot starts an item about one tick in a hundred.
+constexpr SlotRules<SceneryItem> kRailpaneSlots = {&SceneryItem::active, 100, EraseItem, SpawnItem, StepItem};
+
 void StepRailpane(SceneCanvas& canvas, SceneryItem (&scenery)[kScenerySlots])
 {
-    for (SceneryItem& item : scenery) {
-        if (item.active != 0) {
-            EraseItem(canvas, item);
-            StepItem(canvas, item);
-        } else if (RandomUpTo(100) == 1) {
-            SpawnItem(canvas, item);
-            StepItem(canvas, item);
-        }
-    }
+    StepSlots(canvas, scenery, kRailpaneSlots);
 }

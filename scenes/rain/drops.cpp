@@ -1,6 +1,7 @@
 #include "drops.h"
 
 #include "random.h"
+#include "scene_slots.h"
 
 void ClearDrops(Drop (&drops)[kDropSlots])
 {
@@ -37,15 +38,10 @@ void StepDrop(SceneCanvas& canvas, Drop& drop)
     canvas.OutlineRing(DiscAround(drop.x, drop.y, drop.radius), Rgb(0, level, level));
 }
 
+// A free slot starts a drop about one tick in a hundred.
+constexpr SlotRules<Drop> kRainSlots = {&Drop::radius, 100, EraseDrop, SpawnDrop, StepDrop};
+
 void StepRain(SceneCanvas& canvas, Drop (&drops)[kDropSlots])
 {
-    for (Drop& drop : drops) {
-        if (drop.radius != 0) {
-            EraseDrop(canvas, drop);
-            StepDrop(canvas, drop);
-        } else if (RandomUpTo(100) == 1) {
-            SpawnDrop(canvas, drop);
-            StepDrop(canvas, drop);
-        }
-    }
+    StepSlots(canvas, drops, kRainSlots);
 }

@@ -3,20 +3,10 @@
 
 static Drop drops[kDropSlots];
 
-static void Reset()
-{
-    ClearDrops(drops);
-}
-
-static void Step(SceneCanvas& canvas)
-{
-    StepRain(canvas, drops);
-}
-
 // Ten steps a second.
-static const DrawnScene kScene = {100, Reset, Step, false};
+static const DrawnScene<Drop, kDropSlots> kRain = {100, drops, ClearDrops, StepRain, false};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DrawnSceneProc(kScene, window, message, wParam, lParam);
+    return DrawnSceneProc(kRain, window, message, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 #include "flakes.h"
 
 #include "random.h"
+#include "scene_slots.h"
 
 void ClearFlakes(Flake (&flakes)[kFlakeSlots])
 {
@@ -63,15 +64,10 @@ void StepFlake(SceneCanvas& canvas, Flake& flake)
     canvas.FillDisc(DiscAround(flake.x, flake.y, flake.radius), kFlakeColour);
 }
 
+// A free slot starts a flake about one tick in five hundred.
+constexpr SlotRules<Flake> kSnowSlots = {&Flake::phase, 500, EraseFlake, SpawnFlake, StepFlake};
+
 void StepSnow(SceneCanvas& canvas, Flake (&flakes)[kFlakeSlots])
 {
-    for (Flake& flake : flakes) {
-        if (flake.phase != 0) {
-            EraseFlake(canvas, flake);
-            StepFlake(canvas, flake);
-        } else if (RandomUpTo(500) == 1) {
-            SpawnFlake(canvas, flake);
-            StepFlake(canvas, flake);
-        }
-    }
+    StepSlots(canvas, flakes, kSnowSlots);
 }

@@ -3,20 +3,10 @@
 
 static Flake flakes[kFlakeSlots];
 
-static void Reset()
-{
-    ClearFlakes(flakes);
-}
-
-static void Step(SceneCanvas& canvas)
-{
-    StepSnow(canvas, flakes);
-}
-
 // Ten steps a second.
-static const DrawnScene kScene = {100, Reset, Step, false};
+static const DrawnScene<Flake, kFlakeSlots> kSnow = {100, flakes, ClearFlakes, StepSnow, false};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DrawnSceneProc(kScene, window, message, wParam, lParam);
+    return DrawnSceneProc(kSnow, window, message, wParam, lParam);
 }

@@ -3,20 +3,10 @@
 
 static Sparkle sparkles[kSparkleSlots];
 
-static void Reset()
-{
-    ClearSparkles(sparkles);
-}
-
-static void Step(SceneCanvas& canvas)
-{
-    StepStar(canvas, sparkles);
-}
-
 // Ten steps a second; a sparkle measures the window it twinkles in, once per step.
-static const DrawnScene kScene = {100, Reset, Step, true};
+static const DrawnScene<Sparkle, kSparkleSlots> kStar = {100, sparkles, ClearSparkles, StepStar, true};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DrawnSceneProc(kScene, window, message, wParam, lParam);
+    return DrawnSceneProc(kStar, window, message, wParam, lParam);
 }

@@ -109,7 +109,7 @@ public:
     ClientArea ReadClientArea() override { return area; }
     void FillDisc(const EllipseBox&, Colour) override {}
     void OutlineRing(const EllipseBox&, Colour) override {}
-    void EraseSphere(const EllipseBox&) override {}
+    void EraseDisc(const EllipseBox&) override {}
     void ShadeDisc(const EllipseBox&, Colour) override {}
     void Cross(int32_t, int32_t, int32_t, Colour) override {}
 

@@ -37,7 +37,7 @@ public:
     ClientArea ReadClientArea() override { return tick_ < changeTick_ ? first_ : second_; }
     void FillDisc(const EllipseBox& box, Colour colour) override { Check(box, colour); }
     void OutlineRing(const EllipseBox& box, Colour colour) override { Check(box, colour); }
-    void EraseSphere(const EllipseBox& box) override { Check(box, 0); }
+    void EraseDisc(const EllipseBox& box) override { Check(box, 0); }
     void ShadeDisc(const EllipseBox& box, Colour colour) override { Check(box, colour); }
     void Cross(int32_t, int32_t, int32_t halfLength, Colour colour) override
     {

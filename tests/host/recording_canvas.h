@@ -26,7 +26,7 @@ public:
         log.push_back("ring " + Box(box) + " pen " + Hex(penColour));
     }
 
-    void EraseSphere(const EllipseBox& box) override
+    void EraseDisc(const EllipseBox& box) override
     {
         log.push_back("erase sphere " + Box(box));
     }

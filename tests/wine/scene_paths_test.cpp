@@ -52,7 +52,7 @@ public:
         DeleteObject(pen);
     }
 
-    void EraseSphere(const EllipseBox& box) override
+    void EraseDisc(const EllipseBox& box) override
     {
         HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
         HGDIOBJ previousPen = SelectObject(dc, pen);

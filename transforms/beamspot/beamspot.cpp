@@ -1,6 +1,7 @@
 // Beamspot: a black screen with a lamp's spot, 100 pixels across, through which the desktop
 // shows; the spot wanders over the screen and turns at its edges. The picture is taken each
-// time the window is erased, and then kept with its memory DC for the window's life.
+// time the window is erased and kept, selected into a memory DC of its own, until the next
+// erase or the window's end: unlike the other transforms', that DC outlives a message.
 #include "desktop_snapshot.h"
 #include "effect.h"
 #include "spot_motion.h"
@@ -37,14 +38,14 @@ static void ShowSpot(HDC dc, const RECT& client, const Spot& at)
     DeleteObject(spotRgn);
 }
 
-static BOOL CreateBeamspot(HWND, HDC)
+static BOOL CreateBeamspot(HWND, HDC, const void*)
 {
     spot = kSpotStart;
     return TRUE;
 }
 
 // The picture again, from what the screen shows now; the window black but for the spot.
-static void RepaintBeamspot(HWND window, HDC eraseDC)
+static void RepaintBeamspot(HWND window, HDC eraseDC, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -66,7 +67,7 @@ static void RepaintBeamspot(HWND window, HDC eraseDC)
 
 // The new spot is lit before the old one is blacked out, and the blackout spares their
 // overlap, so what both cover stays lit throughout.
-static void MoveSpot(HWND window, HDC windowDC)
+static void MoveSpot(HWND window, HDC windowDC, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -86,8 +87,13 @@ static void MoveSpot(HWND window, HDC windowDC)
     spot = next;
 }
 
+static void DestroyBeamspot(const void*)
+{
+    FreeSnapshot();
+}
+
 // A step every 30 ms.
-static const TransformEffect kBeamspot = {30, CreateBeamspot, MoveSpot, RepaintBeamspot, FreeSnapshot};
+static const TransformEffect kBeamspot = {30, CreateBeamspot, MoveSpot, RepaintBeamspot, DestroyBeamspot, nullptr};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

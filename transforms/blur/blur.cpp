@@ -20,7 +20,7 @@ static BOOL isReady;
 
 // Without room for the two arrays there is no blur: the desktop stays, and input still
 // closes the saver.
-static BOOL CreateBlur(HWND window, HDC windowDC)
+static BOOL CreateBlur(HWND window, HDC windowDC, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -35,7 +35,7 @@ static BOOL CreateBlur(HWND window, HDC windowDC)
     return isReady;
 }
 
-static void BlurRow(HWND, HDC windowDC)
+static void BlurRow(HWND, HDC windowDC, const void*)
 {
     if (!isReady)
         return;
@@ -59,12 +59,12 @@ static void BlurRow(HWND, HDC windowDC)
     }
 }
 
-static void RepaintBlur(HWND, HDC dc)
+static void RepaintBlur(HWND, HDC dc, const void*)
 {
     ShowBitmap(dc, DesktopSnapshot, width, height);
 }
 
-static void DestroyBlur()
+static void DestroyBlur(const void*)
 {
     FreeBitmap(DesktopSnapshot);
     FreePixels(currentPixels);
@@ -73,7 +73,7 @@ static void DestroyBlur()
 }
 
 // Rows come as fast as the platform delivers ticks.
-static const TransformEffect kBlur = {1, CreateBlur, BlurRow, RepaintBlur, DestroyBlur};
+static const TransformEffect kBlur = {1, CreateBlur, BlurRow, RepaintBlur, DestroyBlur, nullptr};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -9,17 +9,22 @@
 // the platform hands out its stock 1 x 1 bitmap, which is not ours to delete.
 HBITMAP CreatePictureBitmap(HDC dc, int width, int height);
 
-// A bitmap compatible with the saver window's DC that holds, pixel for pixel, the top-left
-// WIDTH x HEIGHT of the desktop as it is now; NULL when no bitmap of that size can be made.
+// The two snapshots read the same source, the desktop window's DC, which shows the screen as
+// it is now, and differ only in where they start reading. Each is a bitmap compatible with the
+// saver window's DC that holds WIDTH x HEIGHT of the screen pixel for pixel; NULL when no
+// bitmap of that size can be made.
+
+// From the screen's top-left corner.
 HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height);
 
-// The same for what lies under WINDOW, read from the screen rather than from the window
-// itself: a window that has not painted yet reads as black on some platforms (Wine), and the
-// picture must be what the user saw.
+// From the top-left corner of WINDOW's client area: what the user saw where the window is.
+// Not read from the window itself, which on some platforms (Wine) reads as black until it
+// has painted.
 HBITMAP TakeScreenSnapshot(HWND window, HDC windowDC, int width, int height);
 
-// The same read into memory as DIB-order pixels (pixel_memory.h), for effects that draw from
-// there; NULL when the picture cannot be taken or held. Free it with FreePixels.
+// TakeScreenSnapshot's picture read into memory as DIB-order pixels (pixel_memory.h), for
+// effects that draw from there; NULL when the picture cannot be taken or held. Free it with
+// FreePixels.
 uint32_t* TakeScreenPixels(HWND window, HDC windowDC, int32_t width, int32_t height);
 
 // Copies BITMAP, WIDTH x HEIGHT, onto DC at (0, 0) in one piece; nothing without a bitmap.

@@ -4,5 +4,19 @@
 #include <windows.h>
 
 #include "pixel_view.h"
+#include "still_transform.h"
 
-LRESULT RowTransformProc(PixelFunction pixel, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// A band of one row, the row at TOP, every pixel of it made by PIXEL.
+template <PixelFunction pixel>
+void MakeRow(const PixelView& picture, int32_t top, int32_t, uint32_t* row)
+{
+    for (int32_t x = 0; x < picture.width; ++x)
+        row[x] = pixel(picture, x, top);
+}
+
+template <PixelFunction pixel>
+LRESULT RowTransformProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    static const StillTransform kRowTransform = {1, MakeRow<pixel>};
+    return StillTransformProc(kRowTransform, window, message, wParam, lParam);
+}

@@ -1,10 +1,10 @@
 #include "still_transform.h"
 
+#include "animation_timer.h"
 #include "desktop_snapshot.h"
 #include "pixel_memory.h"
 #include "transform_proc.h"
 
-static StillTransform stillTransform;
 static HBITMAP DesktopSnapshot;
 static HBITMAP resultBitmap;
 static uint32_t* snapshotPixels;  // the snapshot, read once, as the band function sees it
@@ -15,7 +15,12 @@ static int32_t bandTop;
 static BOOL isReady;  // every buffer there and the snapshot read
 static BOOL isShown;
 
-static BOOL CreateStill(HWND window, HDC windowDC)
+static const StillTransform& TransformOf(const void* context)
+{
+    return *static_cast<const StillTransform*>(context);
+}
+
+static BOOL CreateStill(HWND window, HDC windowDC, const void* context)
 {
     bandTop = 0;
     isShown = FALSE;
@@ -26,19 +31,20 @@ static BOOL CreateStill(HWND window, HDC windowDC)
     DesktopSnapshot = TakeDesktopSnapshot(windowDC, width, height);
     resultBitmap = CreatePictureBitmap(windowDC, width, height);
     snapshotPixels = AllocatePixels(width, height);
-    bandPixels = AllocatePixels(width, stillTransform.bandRows);
+    bandPixels = AllocatePixels(width, TransformOf(context).bandRows);
     isReady = DesktopSnapshot && resultBitmap && snapshotPixels && bandPixels &&
               ReadPixels(windowDC, DesktopSnapshot, width, height, snapshotPixels);
     return isReady;
 }
 
-static void MakeBand(HWND window, HDC windowDC)
+static void MakeBand(HWND window, HDC windowDC, const void* context)
 {
     if (!isReady)
         return;
-    const int32_t rows = stillTransform.bandRows;
+    const StillTransform& transform = TransformOf(context);
+    const int32_t rows = transform.bandRows;
     const PixelView picture = {snapshotPixels, width, height};
-    stillTransform.makeBand(picture, bandTop, rows, bandPixels);
+    transform.makeBand(picture, bandTop, rows, bandPixels);
     for (int32_t i = 0; i < width * rows; ++i)
         bandPixels[i] = DibPixelOf(bandPixels[i]);
 
@@ -54,12 +60,12 @@ static void MakeBand(HWND window, HDC windowDC)
     }
 }
 
-static void RepaintStill(HWND, HDC dc)
+static void RepaintStill(HWND, HDC dc, const void*)
 {
     ShowBitmap(dc, isShown ? resultBitmap : DesktopSnapshot, width, height);
 }
 
-static void DestroyStill()
+static void DestroyStill(const void*)
 {
     FreeBitmap(DesktopSnapshot);
     FreeBitmap(resultBitmap);
@@ -68,11 +74,9 @@ static void DestroyStill()
     isReady = FALSE;
 }
 
-static const TransformEffect kStillEffect = {1, CreateStill, MakeBand, RepaintStill, DestroyStill};
-
 LRESULT StillTransformProc(const StillTransform& transform, HWND window, UINT message, WPARAM wParam,
                            LPARAM lParam)
 {
-    stillTransform = transform;
-    return TransformProc(kStillEffect, window, message, wParam, lParam);
+    const TransformEffect still = {1, CreateStill, MakeBand, RepaintStill, DestroyStill, &transform};
+    return TransformProc(still, window, message, wParam, lParam);
 }

@@ -10,6 +10,8 @@
 // Fills BAND, rows x picture.width COLORREF values, with the result's rows from TOP down.
 using BandFunction = void (*)(const PixelView& picture, int32_t top, int32_t rows, uint32_t* band);
 
+// What tells one still transform from another: each has its own, which the frame's steps
+// are given as their context.
 struct StillTransform {
     int32_t bandRows;
     BandFunction makeBand;

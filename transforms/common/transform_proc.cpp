@@ -1,40 +1,30 @@
 #include "transform_proc.h"
 
+#include "animation_timer.h"
 #include "effect.h"
-
-static const UINT_PTR kAnimationTimer = 200;
-static WORD timerId;
 
 LRESULT TransformProc(const TransformEffect& effect, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HDC windowDC = GetDC(window);
     switch (message) {
     case WM_CREATE:
-        timerId = 0;
-        if (effect.create(window, windowDC))
-            timerId = static_cast<WORD>(SetTimer(window, kAnimationTimer, effect.timerInterval, nullptr));
+        if (effect.create(window, windowDC, effect.context))
+            StartAnimation(window, effect.timerInterval);
         break;
     case WM_TIMER:
-        effect.step(window, windowDC);
+        effect.step(window, windowDC, effect.context);
         break;
     case WM_ERASEBKGND:
         // Never the black class background: the window goes on showing its picture, which
         // until the first step is the screen as it was.
-        effect.repaint(window, reinterpret_cast<HDC>(wParam));
+        effect.repaint(window, reinterpret_cast<HDC>(wParam), effect.context);
         ReleaseDC(window, windowDC);
         return 0;
     case WM_DESTROY:
-        effect.destroy();
-        if (timerId)
-            KillTimer(window, kAnimationTimer);
+        effect.destroy(effect.context);
+        EndAnimation(window);
         break;
     }
     ReleaseDC(window, windowDC);
     return DefaultSaverProc(window, message, wParam, lParam);
-}
-
-void StopAnimation(HWND window)
-{
-    if (timerId)
-        KillTimer(window, kAnimationTimer);
 }

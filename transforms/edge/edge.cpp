@@ -4,5 +4,5 @@
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return RowTransformProc(EdgePixel, window, message, wParam, lParam);
+    return RowTransformProc<EdgePixel>(window, message, wParam, lParam);
 }

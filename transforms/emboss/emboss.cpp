@@ -4,5 +4,5 @@
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return RowTransformProc(EmbossPixel, window, message, wParam, lParam);
+    return RowTransformProc<EmbossPixel>(window, message, wParam, lParam);
 }

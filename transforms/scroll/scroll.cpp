@@ -16,7 +16,7 @@ static int32_t height;
 static ScrollMotion motion;
 static int32_t shownOffset;  // where the window shows the picture's top row
 
-static BOOL CreateScroll(HWND window, HDC windowDC)
+static BOOL CreateScroll(HWND window, HDC windowDC, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -37,7 +37,7 @@ static void DrawPictureAt(HDC dc, int32_t offset)
         DrawPixels(dc, 0, band.windowTop, width, band.rows, picturePixels + static_cast<size_t>(width) * band.pictureTop);
 }
 
-static void ScrollStep(HWND, HDC windowDC)
+static void ScrollStep(HWND, HDC windowDC, const void*)
 {
     // The offsets are remainders of the height: a window without rows has nothing to scroll.
     if (height <= 0)
@@ -47,18 +47,18 @@ static void ScrollStep(HWND, HDC windowDC)
     motion = NextScroll(motion, height);
 }
 
-static void RepaintScroll(HWND, HDC dc)
+static void RepaintScroll(HWND, HDC dc, const void*)
 {
     DrawPictureAt(dc, shownOffset);
 }
 
-static void DestroyScroll()
+static void DestroyScroll(const void*)
 {
     FreePixels(picturePixels);
 }
 
 // Twenty steps a second.
-static const TransformEffect kScroll = {50, CreateScroll, ScrollStep, RepaintScroll, DestroyScroll};
+static const TransformEffect kScroll = {50, CreateScroll, ScrollStep, RepaintScroll, DestroyScroll, nullptr};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -35,7 +35,7 @@ static void MirrorFront()
     }
 }
 
-static BOOL CreateTurn(HWND window, HDC windowDC)
+static BOOL CreateTurn(HWND window, HDC windowDC, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -89,7 +89,7 @@ static void DrawFrame(HDC dc, const TurnFrame& frame, int32_t keptBlack)
     }
 }
 
-static void TurnStep(HWND, HDC windowDC)
+static void TurnStep(HWND, HDC windowDC, const void*)
 {
     shownFrame = TurnFrameAt(turnPosition, width);
     DrawFrame(windowDC, shownFrame, blackShown);
@@ -98,12 +98,12 @@ static void TurnStep(HWND, HDC windowDC)
 }
 
 // Until the first tick the window shows the front as it is. A repaint draws the whole frame.
-static void RepaintTurn(HWND, HDC dc)
+static void RepaintTurn(HWND, HDC dc, const void*)
 {
     DrawFrame(dc, shownFrame, 0);
 }
 
-static void DestroyTurn()
+static void DestroyTurn(const void*)
 {
     FreePixels(frontPixels);
     FreePixels(backPixels);
@@ -112,7 +112,7 @@ static void DestroyTurn()
 }
 
 // Up to 50 frames a second.
-static const TransformEffect kTurn = {20, CreateTurn, TurnStep, RepaintTurn, DestroyTurn};
+static const TransformEffect kTurn = {20, CreateTurn, TurnStep, RepaintTurn, DestroyTurn, nullptr};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -44,7 +44,7 @@ static FramesSetting SettingFor(HWND window)
     return asked;
 }
 
-static BOOL CreateFrames(HWND, HDC)
+static BOOL CreateFrames(HWND, HDC, const void*)
 {
     shownFrame = 0;
     for (uint32_t*& frame : frames) {
@@ -56,16 +56,16 @@ static BOOL CreateFrames(HWND, HDC)
     return TRUE;
 }
 
-static void DrawFrame(HWND, HDC windowDC)
+static void DrawFrame(HWND, HDC windowDC, const void*)
 {
     shownFrame ^= 1;
     if (frames[shownFrame])
         DrawPixels(windowDC, 0, 0, setting.width, setting.height, frames[shownFrame]);
 }
 
-static void RepaintFrames(HWND, HDC) {}
+static void RepaintFrames(HWND, HDC, const void*) {}
 
-static void DestroyFrames()
+static void DestroyFrames(const void*)
 {
     for (uint32_t*& frame : frames)
         FreePixels(frame);
@@ -73,7 +73,7 @@ static void DestroyFrames()
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static TransformEffect frames = {20, CreateFrames, DrawFrame, RepaintFrames, DestroyFrames};
+    static TransformEffect frames = {20, CreateFrames, DrawFrame, RepaintFrames, DestroyFrames, nullptr};
     if (message == WM_CREATE) {
         setting = SettingFor(window);
         frames.timerInterval = setting.interval;

@@ -14,7 +14,7 @@ static RECT SquareOf(const Spot& at)
     return {at.x, at.y, at.x + kSpotSize, at.y + kSpotSize};
 }
 
-static BOOL CreateSpotlight(HWND window, HDC windowDC)
+static BOOL CreateSpotlight(HWND window, HDC windowDC, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -23,7 +23,7 @@ static BOOL CreateSpotlight(HWND window, HDC windowDC)
     return DesktopSnapshot != nullptr;
 }
 
-static void MoveSpotlight(HWND window, HDC windowDC)
+static void MoveSpotlight(HWND window, HDC windowDC, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -37,19 +37,19 @@ static void MoveSpotlight(HWND window, HDC windowDC)
     DeleteDC(memoryDC);
 }
 
-static void RepaintSpotlight(HWND window, HDC dc)
+static void RepaintSpotlight(HWND window, HDC dc, const void*)
 {
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
-static void DestroySpotlight()
+static void DestroySpotlight(const void*)
 {
     FreeBitmap(DesktopSnapshot);
 }
 
-static const TransformEffect kSpotlight = {30, CreateSpotlight, MoveSpotlight, RepaintSpotlight, DestroySpotlight};
+static const TransformEffect kSpotlight = {30, CreateSpotlight, MoveSpotlight, RepaintSpotlight, DestroySpotlight, nullptr};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

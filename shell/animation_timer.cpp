@@ -1,0 +1,24 @@
+#include "animation_timer.h"
+
+static const UINT_PTR kAnimationTimer = 200;
+
+// What SetTimer answered, in 16 bits: for a timer of a window that is its id, or 0 when no
+// timer was made, and then there is none to kill.
+static WORD timerId;
+
+void StartAnimation(HWND window, UINT interval)
+{
+    timerId = static_cast<WORD>(SetTimer(window, kAnimationTimer, interval, nullptr));
+}
+
+void StopAnimation(HWND window)
+{
+    if (timerId)
+        KillTimer(window, kAnimationTimer);
+}
+
+void EndAnimation(HWND window)
+{
+    StopAnimation(window);
+    timerId = 0;
+}
