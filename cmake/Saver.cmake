@@ -75,6 +75,10 @@ function(add_saver name)
   endif()
 
   add_library(${lower}_logic STATIC ${SAVER_LOGIC})
+  # Its first source's header declares what the tests of every saver take from it.
+  list(GET SAVER_LOGIC 0 first_logic)
+  string(REGEX REPLACE "\\.cpp$" ".h" logic_header ${first_logic})
+  set_property(GLOBAL PROPERTY SAVER_LOGIC_HEADER_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${logic_header})
   target_include_directories(${lower}_logic PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${lower}_logic PUBLIC shell_logic ${common_logic})
 
@@ -95,4 +99,36 @@ function(add_saver name)
     set_property(GLOBAL PROPERTY SAVER_BENCH_TICKS_${name} ${SAVER_BENCH_TICKS})
     set_property(GLOBAL PROPERTY SAVER_BENCH_SETTLE_${name} ${SAVER_BENCH_SETTLE})
   endif()
+endfunction()
+
+# saver_registry(): the INTERFACE library saver_registry, every saver's logic and the header
+# saver_registry.h, made from the list, for the programs that run every saver of a kind
+# without naming any: SAVER_SCENES(SCENE) calls SCENE(Name) for every drawn scene, whose logic
+# is NameScene (scene_logic.h); SAVER_PICTURES(PICTURE) calls PICTURE(Name) for every transform
+# whose picture is made pixel by pixel, by NamePixel, as its logic's header declares.
+function(saver_registry)
+  set(includes "")
+  set(scenes "")
+  set(pictures "")
+  foreach(saver IN LISTS SAVERS)
+    get_property(header GLOBAL PROPERTY SAVER_LOGIC_HEADER_${saver})
+    if(SAVER_FOLDER_${saver} MATCHES "^scenes/")
+      string(APPEND scenes " SCENE(${saver})")
+    else()
+      file(STRINGS ${header} declares REGEX "[ \t]${saver}Pixel\\(")
+      if(NOT declares)
+        continue()
+      endif()
+      string(APPEND pictures " PICTURE(${saver})")
+    endif()
+    get_filename_component(header_name ${header} NAME)
+    string(APPEND includes "#include \"${header_name}\"\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/saver_registry/saver_registry.h
+    "// Made by cmake/Saver.cmake from savers.list: see saver_registry() there.\n#pragma once\n"
+    "${includes}\n#define SAVER_SCENES(SCENE)${scenes}\n#define SAVER_PICTURES(PICTURE)${pictures}\n")
+  saver_logic_libraries(every_logic)
+  add_library(saver_registry INTERFACE)
+  target_include_directories(saver_registry INTERFACE ${CMAKE_BINARY_DIR}/saver_registry)
+  target_link_libraries(saver_registry INTERFACE ${every_logic})
 endfunction()

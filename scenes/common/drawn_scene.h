@@ -1,35 +1,31 @@
 #pragma once
 // The window procedure every drawn scene shares: black background, timer 200, one step per
-// tick drawn straight onto the window. A scene is an array of items and the two functions of
-// its logic that free them all and move them on a tick: its record, and an EffectProc that
-// hands it to DrawnSceneProc, are all a scene adds.
+// tick drawn straight onto the window. A scene is its logic (scene_logic.h) and an array of its
+// items: its record, and an EffectProc that hands it to DrawnSceneProc, are all a scene adds.
 #include <windows.h>
 
 #include "animation_timer.h"
 #include "effect.h"
 #include "gdi_canvas.h"
 #include "saver_state.h"
-#include "scene_canvas.h"
+#include "scene_logic.h"
 
-template <typename Item, int count>
+template <typename Scene>
 struct DrawnScene {
-    UINT timerInterval;                                       // milliseconds
-    Item (&items)[count];                                     // from WM_CREATE to WM_DESTROY
-    void (*clear)(Item (&items)[count]);                      // every slot free
-    void (*step)(SceneCanvas& canvas, Item (&items)[count]);  // one tick
+    UINT timerInterval;                                    // milliseconds
+    typename Scene::Item (&items)[Scene::count];           // from WM_CREATE to WM_DESTROY
     bool measuresOwnWindow;  // the client area of the window itself, not of mainWindow
 };
 
 // Timer 200, and the random source seeded from the clock: what every scene starts with.
 void StartScene(HWND window, UINT timerInterval);
 
-template <typename Item, int count>
-LRESULT DrawnSceneProc(const DrawnScene<Item, count>& scene, HWND window, UINT message, WPARAM wParam,
-                       LPARAM lParam)
+template <typename Scene>
+LRESULT DrawnSceneProc(const DrawnScene<Scene>& scene, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
-        scene.clear(scene.items);
+        Scene::Clear(scene.items);
         StartScene(window, scene.timerInterval);
         break;
     case WM_ERASEBKGND:
@@ -37,7 +33,7 @@ LRESULT DrawnSceneProc(const DrawnScene<Item, count>& scene, HWND window, UINT m
     case WM_TIMER: {
         HDC hdc = GetDC(window);
         GdiCanvas canvas(hdc, scene.measuresOwnWindow ? window : saverState.mainWindow);
-        scene.step(canvas, scene.items);
+        Scene::Step(canvas, scene.items);
         canvas.Draw();
         ReleaseDC(window, hdc);
         break;

@@ -4,7 +4,7 @@
 static Planet planets[kPlanetCount];
 
 // Forty steps a second: the pull needs small steps to look smooth.
-static const DrawnScene<Planet, kPlanetCount> kPlanets = {25, planets, ClearPlanets, StepPlanets, false};
+static const DrawnScene<PlanetsScene> kPlanets = {25, planets, false};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

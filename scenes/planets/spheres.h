@@ -3,7 +3,7 @@
 // two that overlap vanish together.
 #include <cstdint>
 
-#include "scene_canvas.h"
+#include "scene_logic.h"
 
 // A planet's state. A free one is spawned at the next tick; a collided one is erased where it
 // is in this tick's drawing, and is then free.
@@ -40,3 +40,6 @@ void MoveAndDrawPlanet(SceneCanvas& canvas, Planet& planet);
 
 // One tick: spawn the free planets, pull, then move and draw (or erase the collided) in order.
 void StepPlanets(SceneCanvas& canvas, Planet (&planets)[kPlanetCount]);
+
+// Planets as a scene: what its window procedure and the tests of every scene run.
+using PlanetsScene = SceneLogic<Planet, kPlanetCount, ClearPlanets, StepPlanets>;

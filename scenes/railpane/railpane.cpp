@@ -4,7 +4,7 @@
 static SceneryItem scenery[kScenerySlots];
 
 // Ten steps a second.
-static const DrawnScene<SceneryItem, kScenerySlots> kRailpane = {100, scenery, ClearScenery, StepRailpane, false};
+static const DrawnScene<RailpaneScene> kRailpane = {100, scenery, false};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -3,7 +3,7 @@
 // lower in the window and faster.
 #include <cstdint>
 
-#include "scene_canvas.h"
+#include "scene_logic.h"
 
 struct SceneryItem {
     int32_t x;
@@ -28,3 +28,6 @@ void StepItem(SceneCanvas& canvas, SceneryItem& item);
 
 // One tick: each slot in turn moves its item or, if free, may start one.
 void StepRailpane(SceneCanvas& canvas, SceneryItem (&scenery)[kScenerySlots]);
+
+// Railpane as a scene: what its window procedure and the tests of every scene run.
+using RailpaneScene = SceneLogic<SceneryItem, kScenerySlots, ClearScenery, StepRailpane>;

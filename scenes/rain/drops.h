@@ -2,7 +2,7 @@
 // Raindrops seen from above: each strike spreads as a ring that grows and fades to black.
 #include <cstdint>
 
-#include "scene_canvas.h"
+#include "scene_logic.h"
 
 struct Drop {
     int32_t x;
@@ -27,3 +27,6 @@ void StepDrop(SceneCanvas& canvas, Drop& drop);
 
 // One tick: each slot in turn grows its ring or, if free, may start a drop.
 void StepRain(SceneCanvas& canvas, Drop (&drops)[kDropSlots]);
+
+// Rain as a scene: what its window procedure and the tests of every scene run.
+using RainScene = SceneLogic<Drop, kDropSlots, ClearDrops, StepRain>;

@@ -4,7 +4,7 @@
 static Drop drops[kDropSlots];
 
 // Ten steps a second.
-static const DrawnScene<Drop, kDropSlots> kRain = {100, drops, ClearDrops, StepRain, false};
+static const DrawnScene<RainScene> kRain = {100, drops, false};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

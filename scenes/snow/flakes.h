@@ -2,7 +2,7 @@
 // Snowflakes falling from the top edge, each swaying a pixel around its own column.
 #include <cstdint>
 
-#include "scene_canvas.h"
+#include "scene_logic.h"
 
 struct Flake {
     int32_t x;
@@ -22,3 +22,6 @@ void StepFlake(SceneCanvas& canvas, Flake& flake);
 
 // One tick: each slot in turn moves its flake or, if free, may start one.
 void StepSnow(SceneCanvas& canvas, Flake (&flakes)[kFlakeSlots]);
+
+// Snow as a scene: what its window procedure and the tests of every scene run.
+using SnowScene = SceneLogic<Flake, kFlakeSlots, ClearFlakes, StepSnow>;

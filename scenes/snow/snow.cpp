@@ -4,7 +4,7 @@
 static Flake flakes[kFlakeSlots];
 
 // Ten steps a second.
-static const DrawnScene<Flake, kFlakeSlots> kSnow = {100, flakes, ClearFlakes, StepSnow, false};
+static const DrawnScene<SnowScene> kSnow = {100, flakes, false};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

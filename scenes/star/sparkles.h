@@ -3,7 +3,7 @@
 // drifting down to the left, then go out.
 #include <cstdint>
 
-#include "scene_canvas.h"
+#include "scene_logic.h"
 
 struct Sparkle {
     int32_t x;
@@ -27,3 +27,6 @@ void EraseSparkle(SceneCanvas& canvas, const Sparkle& sparkle);
 
 // One step: each slot in turn erases, drifts and redraws its sparkle or, if free, may light one.
 void StepStar(SceneCanvas& canvas, Sparkle (&sparkles)[kSparkleSlots]);
+
+// Star as a scene: what its window procedure and the tests of every scene run.
+using StarScene = SceneLogic<Sparkle, kSparkleSlots, ClearSparkles, StepStar, true>;

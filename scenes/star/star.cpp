@@ -4,7 +4,7 @@
 static Sparkle sparkles[kSparkleSlots];
 
 // Ten steps a second; a sparkle measures the window it twinkles in, once per step.
-static const DrawnScene<Sparkle, kSparkleSlots> kStar = {100, sparkles, ClearSparkles, StepStar, true};
+static const DrawnScene<StarScene> kStar = {100, sparkles, true};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

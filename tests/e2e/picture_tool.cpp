@@ -5,8 +5,9 @@
 //                                                  bright pixels and channels near 0, 128, 255
 //   picture_tool same A B              exit 0 when the two pictures are equal, pixel for pixel
 //   picture_tool expect EFFECT BEFORE AFTER
-//                                      exit 0 when AFTER is what EFFECT (Sepia, Edge, Emboss,
-//                                      Overflip, Mosaic, or one pass of Blur) makes of BEFORE
+//                                      exit 0 when AFTER is what EFFECT, a transform whose
+//                                      picture is made pixel by pixel (one pass of Blur), makes
+//                                      of BEFORE
 //   picture_tool scrolled BEFORE AFTER the rows AFTER is BEFORE moved down by, wrapped round;
 //                                      exit 1 when it is not BEFORE so moved
 //   picture_tool lit BEFORE AFTER      "LEFT TOP WIDTH HEIGHT COUNT" of the pixels AFTER shows
@@ -24,13 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "blur_kernel.h"
-#include "edge_pixel.h"
-#include "emboss_pixel.h"
-#include "mosaic_tiles.h"
-#include "overflip_pixel.h"
 #include "pixel_view.h"
-#include "sepia_color.h"
+#include "saver_registry.h"
 
 namespace {
 
@@ -216,27 +212,14 @@ uint32_t Unchanged(const PixelView& before, int32_t x, int32_t y)
     return before.At(x, y);
 }
 
-uint32_t MosaicPixel(const PixelView& before, int32_t x, int32_t y)
-{
-    const int32_t left = x / kTileSize * kTileSize;
-    const int32_t top = y / kTileSize * kTileSize;
-    return TileAverage(before, {left, top, left + kTileSize, top + kTileSize});
-}
-
+// Every transform of the list whose picture is made pixel by pixel, by its own pixel function.
 Judge JudgeOf(const std::string& effect)
 {
-    if (effect == "Sepia")
-        return Exactly<SepiaPixel>;
-    if (effect == "Edge")
-        return Exactly<EdgePixel>;
-    if (effect == "Emboss")
-        return Exactly<EmbossPixel>;
-    if (effect == "Overflip")
-        return Exactly<OverflipPixel>;
-    if (effect == "Mosaic")
-        return Exactly<MosaicPixel>;
-    if (effect == "Blur")
-        return Exactly<BlurPixel>;
+#define JUDGE_BY_NAME(Name) \
+    if (effect == #Name)    \
+        return Exactly<Name##Pixel>;
+    SAVER_PICTURES(JUDGE_BY_NAME)
+#undef JUDGE_BY_NAME
     return nullptr;
 }
 

@@ -7,13 +7,9 @@
 // Input: the scene (one byte), the first window size and the one it changes to (16-bit
 // widths and heights), the tick of the change and the ticks in all (up to 63), then the
 // generator's values, 15 bits from each two bytes, over again when they run out.
-#include "flakes.h"
-#include "drops.h"
 #include "fuzz_input.h"
 #include "random.h"
-#include "scenery.h"
-#include "sparkles.h"
-#include "spheres.h"
+#include "saver_registry.h"
 
 #include <vector>
 
@@ -65,17 +61,28 @@ private:
     int tick_ = 0;
 };
 
-template <typename Slot, int kSlots>
-void Run(CheckingCanvas& canvas, int ticks, void (*clear)(Slot (&)[kSlots]),
-         void (*step)(SceneCanvas&, Slot (&)[kSlots]))
+template <typename Scene>
+void Run(CheckingCanvas& canvas, int ticks)
 {
-    Slot slots[kSlots] = {};
-    clear(slots);
+    typename Scene::Item items[Scene::count] = {};
+    Scene::Clear(items);
     for (int i = 0; i < ticks; ++i) {
-        step(canvas, slots);
+        Scene::Step(canvas, items);
         canvas.NextTick();
     }
 }
+
+// Every drawn scene of the list, and whether it may ask for palette-relative colours.
+struct FuzzedScene {
+    void (*run)(CheckingCanvas& canvas, int ticks);
+    bool paletteColours;
+};
+
+const FuzzedScene kScenes[] = {
+#define FUZZED_SCENE(Name) {Run<Name##Scene>, Name##Scene::paletteColours},
+    SAVER_SCENES(FUZZED_SCENE)
+#undef FUZZED_SCENE
+};
 
 }  // namespace
 
@@ -93,7 +100,7 @@ void SeedRand15(uint32_t) {}
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
-    const int scene = input.Byte() % 5;
+    const FuzzedScene& scene = kScenes[input.Byte() % (sizeof kScenes / sizeof kScenes[0])];
     const auto half = [&input] { return static_cast<int32_t>(input.Byte() << 8 | input.Byte()); };
     const ClientArea first = {half(), half()};
     const ClientArea second = {half(), half()};
@@ -105,23 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (input.restSize() >= 2)
         generatorValues.push_back((input.Byte() << 8 | input.Byte()) & kRand15Max);
 
-    CheckingCanvas canvas(first, second, changeTick, scene == 4);
-    switch (scene) {
-    case 0:
-        Run(canvas, ticks, ClearPlanets, StepPlanets);
-        break;
-    case 1:
-        Run(canvas, ticks, ClearScenery, StepRailpane);
-        break;
-    case 2:
-        Run(canvas, ticks, ClearDrops, StepRain);
-        break;
-    case 3:
-        Run(canvas, ticks, ClearFlakes, StepSnow);
-        break;
-    case 4:
-        Run(canvas, ticks, ClearSparkles, StepStar);
-        break;
-    }
+    CheckingCanvas canvas(first, second, changeTick, scene.paletteColours);
+    scene.run(canvas, ticks);
     return 0;
 }

@@ -3,15 +3,4 @@
 #include "mosaic_tiles.h"
 #include "picture_test.h"
 
-namespace {
-
-uint32_t TileOf(const PixelView& picture, int32_t x, int32_t y)
-{
-    const int32_t left = x / kTileSize * kTileSize;
-    const int32_t top = y / kTileSize * kTileSize;
-    return TileAverage(picture, {left, top, left + kTileSize, top + kTileSize});
-}
-
-}  // namespace
-
-const PictureTransform kPictureTransform = {TileOf, kTileSize, false};
+const PictureTransform kPictureTransform = {MosaicPixel, kTileSize, false};

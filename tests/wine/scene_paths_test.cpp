@@ -6,17 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "drops.h"
-#include "flakes.h"
 #include "gdi_canvas.h"
 #include "random.h"
-#include "scenery.h"
-#include "sparkles.h"
-#include "spheres.h"
+#include "saver_registry.h"
 #include "window_picture.h"
 
 namespace {
@@ -94,22 +89,26 @@ private:
 
 struct SceneSteps {
     const char* name;
-    std::function<void()> reset;
-    std::function<void(SceneCanvas&)> step;
+    void (*reset)();
+    void (*step)(SceneCanvas&);
 };
 
-Planet planets[kPlanetCount];
-SceneryItem scenery[kScenerySlots];
-Sparkle sparkles[kSparkleSlots];
-Flake flakes[kFlakeSlots];
-Drop drops[kDropSlots];
+// A scene's items, and its logic's clear and step over them.
+template <typename Scene>
+struct Items {
+    static typename Scene::Item items[Scene::count];
+    static void Reset() { Scene::Clear(items); }
+    static void Step(SceneCanvas& canvas) { Scene::Step(canvas, items); }
+};
 
+template <typename Scene>
+typename Scene::Item Items<Scene>::items[Scene::count];
+
+// Every drawn scene of the list.
 const SceneSteps kScenes[] = {
-    {"Planets", [] { ClearPlanets(planets); }, [](SceneCanvas& c) { StepPlanets(c, planets); }},
-    {"Railpane", [] { ClearScenery(scenery); }, [](SceneCanvas& c) { StepRailpane(c, scenery); }},
-    {"Star", [] { ClearSparkles(sparkles); }, [](SceneCanvas& c) { StepStar(c, sparkles); }},
-    {"Snow", [] { ClearFlakes(flakes); }, [](SceneCanvas& c) { StepSnow(c, flakes); }},
-    {"Rain", [] { ClearDrops(drops); }, [](SceneCanvas& c) { StepRain(c, drops); }},
+#define SCENE_STEPS(Name) {#Name, Items<Name##Scene>::Reset, Items<Name##Scene>::Step},
+    SAVER_SCENES(SCENE_STEPS)
+#undef SCENE_STEPS
 };
 
 void Blacken(HDC dc)

@@ -18,6 +18,14 @@ struct Tile {
 // CLR_INVALID, so it counts as 255 in every channel.
 uint32_t TileAverage(const PixelView& picture, const Tile& tile);
 
+// The colour Mosaic gives pixel (x, y): the average of the tile it lies in.
+inline uint32_t MosaicPixel(const PixelView& picture, int32_t x, int32_t y)
+{
+    const int32_t left = x / kTileSize * kTileSize;
+    const int32_t top = y / kTileSize * kTileSize;
+    return TileAverage(picture, {left, top, left + kTileSize, top + kTileSize});
+}
+
 // Fills BAND, ROWS x picture.width values, with the tiles of the band whose top row is TOP:
 // each tile's average over its columns, as far as the picture reaches.
 void MosaicBand(const PixelView& picture, int32_t top, int32_t rows, uint32_t* band);
