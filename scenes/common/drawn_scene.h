@@ -15,6 +15,7 @@ struct DrawnScene {
     UINT timerInterval;                                    // milliseconds
     typename Scene::Item (&items)[Scene::count];           // from WM_CREATE to WM_DESTROY
     bool measuresOwnWindow;  // the client area of the window itself, not of mainWindow
+    StampPictures* stampPictures = nullptr;  // kept from the first tick that puts a stamp to WM_DESTROY
 };
 
 // Timer 200, and the random source seeded from the clock: what every scene starts with.
@@ -32,7 +33,7 @@ LRESULT DrawnSceneProc(const DrawnScene<Scene>& scene, HWND window, UINT message
         return PaintBlackBackground(window, reinterpret_cast<HDC>(wParam));
     case WM_TIMER: {
         HDC hdc = GetDC(window);
-        GdiCanvas canvas(hdc, scene.measuresOwnWindow ? window : saverState.mainWindow);
+        GdiCanvas canvas(hdc, scene.measuresOwnWindow ? window : saverState.mainWindow, scene.stampPictures);
         Scene::Step(canvas, scene.items);
         canvas.Draw();
         ReleaseDC(window, hdc);
@@ -40,6 +41,8 @@ LRESULT DrawnSceneProc(const DrawnScene<Scene>& scene, HWND window, UINT message
     }
     case WM_DESTROY:
         EndAnimation(window);
+        if (scene.stampPictures)
+            scene.stampPictures->Free();
         break;
     }
     return DefaultSaverProc(window, message, wParam, lParam);

@@ -9,35 +9,54 @@ ClientArea GdiCanvas::ReadClientArea()
 
 void GdiCanvas::FillDisc(const EllipseBox& box, Colour brushColour)
 {
-    Take(Kind::FillDisc, box, brushColour);
+    Take({Kind::FillDisc, brushColour}, box);
 }
 
 void GdiCanvas::OutlineRing(const EllipseBox& box, Colour penColour)
 {
-    Take(Kind::OutlineRing, box, penColour);
+    Take({Kind::OutlineRing, penColour}, box);
 }
 
 void GdiCanvas::EraseDisc(const EllipseBox& box)
 {
-    Take(Kind::EraseDisc, box, RGB(0, 0, 0));
+    Take({Kind::EraseDisc, RGB(0, 0, 0)}, box);
 }
 
 void GdiCanvas::ShadeDisc(const EllipseBox& box, Colour colour)
 {
-    Take(Kind::ShadeDisc, box, colour);
+    Take({Kind::ShadeDisc, colour}, box);
 }
 
 void GdiCanvas::Cross(int32_t x, int32_t y, int32_t halfLength, Colour penColour)
 {
-    Take(Kind::Cross, DiscAround(x, y, halfLength), penColour);
+    Take({Kind::Cross, penColour}, DiscAround(x, y, halfLength));
 }
 
-void GdiCanvas::Take(Kind kind, const EllipseBox& box, Colour colour)
+void GdiCanvas::Stamp(int32_t x, int32_t y, const DiscStamp& stamp)
+{
+    if (!stampPictures || !stampPictures->Ready(hdc, stamp)) {
+        SceneCanvas::Stamp(x, y, stamp);
+        return;
+    }
+    // Only the square around the discs is copied: the rest of the cell is the mask's "leave
+    // alone" and the picture's black.
+    EllipseBox area = stamp.discs[0];
+    for (int i = 1; i < stamp.discCount; ++i) {
+        const EllipseBox& disc = stamp.discs[i];
+        area = {disc.left < area.left ? disc.left : area.left, disc.top < area.top ? disc.top : area.top,
+                disc.right > area.right ? disc.right : area.right,
+                disc.bottom > area.bottom ? disc.bottom : area.bottom};
+    }
+    Take({Kind::Stamp, RGB(0, 0, 0), stamp.key, stamp.erases, x, y}, Moved(area, x, y));
+    ++stampsTaken;
+}
+
+void GdiCanvas::Take(const Shape& shape, const EllipseBox& box)
 {
     // A step that asks for more than a plan holds has its first shapes drawn on the way.
     if (shapeCount == kMostPlannedShapes)
         Draw();
-    shapes[shapeCount] = {kind, colour};
+    shapes[shapeCount] = shape;
     boxes[shapeCount] = box;
     ++shapeCount;
 }
@@ -45,15 +64,45 @@ void GdiCanvas::Take(Kind kind, const EllipseBox& box, Colour colour)
 void GdiCanvas::Draw()
 {
     plan.Make(boxes, shapeCount);
+    if (stampsTaken == 0) {
+        DrawShapes(nullptr, nullptr);
+    } else {
+        // The stamps' bitmaps stay selected while the shapes are drawn. The one-bit masks take
+        // the window's text colour for their 0 bits and its background colour for their 1s.
+        HDC masksDC = CreateCompatibleDC(hdc);
+        HDC picturesDC = CreateCompatibleDC(hdc);
+        HGDIOBJ previousMasks = SelectObject(masksDC, stampPictures->Masks());
+        HGDIOBJ previousPictures = SelectObject(picturesDC, stampPictures->Pictures());
+        COLORREF previousText = SetTextColor(hdc, RGB(0, 0, 0));
+        COLORREF previousBackground = SetBkColor(hdc, RGB(255, 255, 255));
+        DrawShapes(masksDC, picturesDC);
+        SetBkColor(hdc, previousBackground);
+        SetTextColor(hdc, previousText);
+        SelectObject(picturesDC, previousPictures);
+        SelectObject(masksDC, previousMasks);
+        DeleteDC(picturesDC);
+        DeleteDC(masksDC);
+    }
+    shapeCount = 0;
+    stampsTaken = 0;
+}
+
+void GdiCanvas::DrawShapes(HDC masksDC, HDC picturesDC)
+{
     for (size_t i = 0; i < shapeCount; ++i) {
-        DrawShape(shapes[i], boxes[i]);
+        if (shapes[i].kind == Kind::Stamp) {
+            const Shape& stamp = shapes[i];
+            stampPictures->Put(hdc, masksDC, picturesDC, stamp.stampKey, stamp.stampErases, boxes[i], stamp.x,
+                               stamp.y);
+        } else {
+            DrawShape(shapes[i], boxes[i]);
+        }
         if (plan.ShowsAfter(i)) {
             // Wine copies the drawing so far to the screen whenever the program waits for
             // messages; this waits for none.
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
         }
     }
-    shapeCount = 0;
 }
 
 // An ellipse drawn with a 1-pixel pen of PEN_COLOUR around it and BRUSH inside.
@@ -91,6 +140,8 @@ void GdiCanvas::DrawShape(const Shape& shape, const EllipseBox& box)
         DeleteObject(brush);
         break;
     }
+    case Kind::Stamp:
+        break;  // copied by DrawShapes, which holds the stamps' bitmaps
     case Kind::Cross: {
         // The arms from the square they span; LineTo leaves out its end point, so each arm
         // ends one pixel further out.

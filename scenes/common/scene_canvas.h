@@ -30,6 +30,25 @@ constexpr EllipseBox DiscAround(int32_t x, int32_t y, int32_t radius)
     return {x - radius, y - radius, x + radius + 1, y + radius + 1};
 }
 
+// Discs a scene puts on the screen again and again, always the same around the point it puts
+// them at: each disc drawn over the ones before it as ShadeDisc draws one, or all of them as
+// EraseDisc does. The pixels do not depend on where the stamp goes, so a canvas may draw a
+// stamp once and copy it from then on.
+constexpr int kMostStampDiscs = 16;
+
+struct DiscStamp {
+    int key;      // one for each different stamp of the scene, from 0
+    bool erases;  // EraseDisc's discs, in black; otherwise ShadeDisc's, each in its colour
+    int discCount;
+    EllipseBox discs[kMostStampDiscs];  // relative to the point the stamp is put at
+    Colour colours[kMostStampDiscs];
+};
+
+inline EllipseBox Moved(const EllipseBox& box, int32_t x, int32_t y)
+{
+    return {box.left + x, box.top + y, box.right + x, box.bottom + y};
+}
+
 struct ClientArea {
     int32_t right;
     int32_t bottom;
@@ -51,6 +70,17 @@ public:
     // A cross of 1-pixel lines in a new pen's colour: the horizontal arm from x - halfLength
     // to x + halfLength, then the vertical one, each 2 * halfLength + 1 pixels long.
     virtual void Cross(int32_t x, int32_t y, int32_t halfLength, Colour penColour) = 0;
+    // The discs of STAMP around (x, y), in order. A canvas that keeps no pictures draws them.
+    virtual void Stamp(int32_t x, int32_t y, const DiscStamp& stamp)
+    {
+        for (int i = 0; i < stamp.discCount; ++i) {
+            const EllipseBox box = Moved(stamp.discs[i], x, y);
+            if (stamp.erases)
+                EraseDisc(box);
+            else
+                ShadeDisc(box, stamp.colours[i]);
+        }
+    }
 
 protected:
     // Canvases live on the stack of whoever draws; none is deleted through this interface.

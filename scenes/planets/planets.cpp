@@ -2,9 +2,12 @@
 #include "spheres.h"
 
 static Planet planets[kPlanetCount];
+// A picture of each sphere and each erase the planets take, made once and copied: 16 discs a
+// sphere cost far more than two copies.
+static StampPictures spherePictures(kPlanetStampCount, kMostPlanetRadius);
 
 // Forty steps a second: the pull needs small steps to look smooth.
-static const DrawnScene<PlanetsScene> kPlanets = {25, planets, false};
+static const DrawnScene<PlanetsScene> kPlanets = {25, planets, false, &spherePictures};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

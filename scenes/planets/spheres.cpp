@@ -47,7 +47,7 @@ void SpawnPlanet(SceneCanvas& canvas, Planet& planet)
         planet.vy = -(RandomUpTo(3) + 1) - 1;  // faster upward than the other edges inward
         break;
     }
-    planet.radius = RandomUpTo(22) + 3;
+    planet.radius = RandomUpTo(kMostPlanetRadius - kLeastPlanetRadius) + kLeastPlanetRadius;
     planet.state = kPlanetMoving;
     // The generator's maximum draws 6, one past the table; it takes the last colour instead.
     planet.colourIndex = std::min(RandomUpTo(kPlanetColourCount), kPlanetColourCount - 1);
@@ -104,10 +104,28 @@ static int32_t ClientCoordinate(double value)
     return static_cast<int32_t>(value);
 }
 
+// Whether boxes reaching up to REACH pixels around (x, y), truncated, lie at whole pixels
+// around (trunc x, trunc y): right of the left edge and below the top, where truncation rounds
+// every corner down alike, and short of the end of the range.
+static bool OnWholePixels(double x, double y, int32_t reach)
+{
+    return x - reach >= 0 && y - reach >= 0 && x + reach + 1 < 2147483648.0 && y + reach + 1 < 2147483648.0;
+}
+
 void EraseSphere(SceneCanvas& canvas, const Planet& planet)
 {
+    const int32_t whole = static_cast<int32_t>(planet.radius);
+    if (OnWholePixels(planet.x, planet.y, whole)) {
+        DiscStamp erase = {};
+        erase.key = kRadiusCount * kPlanetColourCount + whole - kLeastPlanetRadius;
+        erase.erases = true;
+        erase.discCount = 1;
+        erase.discs[0] = DiscAround(0, 0, whole);
+        canvas.Stamp(static_cast<int32_t>(planet.x), static_cast<int32_t>(planet.y), erase);
+        return;
+    }
     canvas.EraseDisc({ClientCoordinate(planet.x - planet.radius), ClientCoordinate(planet.y - planet.radius),
-                        ClientCoordinate(planet.x + planet.radius + 1), ClientCoordinate(planet.y + planet.radius + 1)});
+                      ClientCoordinate(planet.x + planet.radius + 1), ClientCoordinate(planet.y + planet.radius + 1)});
 }
 
 // On the left and top the disc must cross the edge line; on the right and bottom touching it
@@ -118,20 +136,40 @@ static bool ReachesInto(const Planet& planet, const ClientArea& area)
            planet.y - planet.radius <= area.bottom;
 }
 
-// Sixteen filled discs, each smaller and brighter than the last: black at the rim, 240/256
-// of the base colour at the centre.
-static void Shade(SceneCanvas& canvas, const Planet& planet)
+// Sixteen filled discs around the centre pixel, each smaller and brighter than the last: black
+// at the rim, 240/256 of the base colour at the centre.
+static DiscStamp SphereStamp(int32_t whole, int32_t colourIndex)
 {
-    const int32_t whole = static_cast<int32_t>(planet.radius);
-    const uint32_t base = planetColours[planet.colourIndex];
+    const uint32_t base = planetColours[colourIndex];
     const int32_t red = base >> 16 & 0xFF;
     const int32_t green = base >> 8 & 0xFF;
     const int32_t blue = base & 0xFF;
+    DiscStamp sphere = {};
+    sphere.key = (whole - kLeastPlanetRadius) * kPlanetColourCount + colourIndex;
+    sphere.discCount = 16;
     for (int32_t i = 0; i <= 240; i += 16) {
-        int32_t ring = whole * (255 - i) / 256;
-        EllipseBox box = {ClientCoordinate(planet.x - ring), ClientCoordinate(planet.y - ring),
-                          ClientCoordinate(planet.x + ring), ClientCoordinate(planet.y + ring)};
-        canvas.ShadeDisc(box, Rgb(red * i / 256, green * i / 256, blue * i / 256));
+        const int32_t ring = whole * (255 - i) / 256;
+        sphere.discs[i / 16] = {-ring, -ring, ring, ring};
+        sphere.colours[i / 16] = Rgb(red * i / 256, green * i / 256, blue * i / 256);
+    }
+    return sphere;
+}
+
+static void Shade(SceneCanvas& canvas, const Planet& planet)
+{
+    const int32_t whole = static_cast<int32_t>(planet.radius);
+    const DiscStamp sphere = SphereStamp(whole, planet.colourIndex);
+    if (OnWholePixels(planet.x, planet.y, whole)) {
+        canvas.Stamp(static_cast<int32_t>(planet.x), static_cast<int32_t>(planet.y), sphere);
+        return;
+    }
+    // Where a ring reaches past the left or the top edge, truncation moves its corner there
+    // toward the centre, and the ring is not the stamp's: each is drawn where it falls.
+    for (int i = 0; i < sphere.discCount; ++i) {
+        const int32_t ring = sphere.discs[i].right;
+        canvas.ShadeDisc({ClientCoordinate(planet.x - ring), ClientCoordinate(planet.y - ring),
+                          ClientCoordinate(planet.x + ring), ClientCoordinate(planet.y + ring)},
+                         sphere.colours[i]);
     }
 }
 

@@ -25,6 +25,14 @@ struct Planet {
 
 constexpr int kPlanetCount = 6;
 constexpr int kPlanetColourCount = 6;
+constexpr int32_t kLeastPlanetRadius = 3;
+constexpr int32_t kMostPlanetRadius = 25;
+
+// The stamps a planet is drawn and erased with: a shaded sphere for each radius and colour,
+// then an erase for each radius. Every disc of them lies within kMostPlanetRadius pixels of
+// the planet's centre pixel.
+constexpr int kRadiusCount = kMostPlanetRadius - kLeastPlanetRadius + 1;
+constexpr int kPlanetStampCount = kRadiusCount * kPlanetColourCount + kRadiusCount;
 
 // Base colours as 0x00RRGGBB, red in the high byte: not the COLORREF order.
 constexpr uint32_t planetColours[kPlanetColourCount] = {

@@ -11,6 +11,7 @@
 #include "random.h"
 #include "saver_registry.h"
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -40,8 +41,28 @@ public:
         FUZZ_CHECK(halfLength >= 0);
         CheckColour(colour);
     }
+    // A stamp's key stands for the same discs every time it comes: the saver draws a key's
+    // picture once and copies it from then on.
+    void Stamp(int32_t x, int32_t y, const DiscStamp& stamp) override
+    {
+        FUZZ_CHECK(stamp.key >= 0 && stamp.discCount >= 1 && stamp.discCount <= kMostStampDiscs);
+        auto seen = stamps_.emplace(stamp.key, stamp);
+        if (!seen.second)
+            FUZZ_CHECK(SameDiscs(seen.first->second, stamp));
+        SceneCanvas::Stamp(x, y, stamp);
+    }
 
 private:
+    static bool SameDiscs(const DiscStamp& a, const DiscStamp& b)
+    {
+        if (a.erases != b.erases || a.discCount != b.discCount)
+            return false;
+        for (int i = 0; i < a.discCount; ++i)
+            if (!(a.discs[i] == b.discs[i]) || a.colours[i] != b.colours[i])
+                return false;
+        return true;
+    }
+
     void Check(const EllipseBox& box, Colour colour)
     {
         FUZZ_CHECK(box.left <= box.right && box.top <= box.bottom);
@@ -59,6 +80,7 @@ private:
     int changeTick_;
     bool paletteColours_;
     int tick_ = 0;
+    std::map<int, DiscStamp> stamps_;
 };
 
 template <typename Scene>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -302,6 +304,55 @@ TEST_F(PlanetsTest, BoxCornersAreTruncatedTowardZero)
     EXPECT_EQ(drawn[0], "erase sphere -23,-15,17,25");
     EXPECT_EQ(drawn[1], "shade -13,-14,24,23 colour 00000000");
 }
+
+// Wherever a planet is, the discs asked for are those whose every corner is truncated toward
+// zero on its own: across the left and top edges that is not the same shape moved.
+struct PlaceCase {
+    const char* name;
+    double x;
+    double y;
+};
+
+class PlanetPlace : public PlanetsTest, public testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PlanetPlace, EveryDiscHasItsCornersTruncatedTowardZero)
+{
+    const PlaceCase& c = GetParam();
+    const int radius = 20;
+    planets[0] = Moving(c.x, c.y, 0, 0, radius, 2);  // yellow, and it stays where it is
+    MoveAndDrawPlanet(canvas, planets[0]);
+    auto box = [&](double reach, double beyond) {
+        return std::to_string(static_cast<int>(std::trunc(c.x - reach))) + "," +
+               std::to_string(static_cast<int>(std::trunc(c.y - reach))) + "," +
+               std::to_string(static_cast<int>(std::trunc(c.x + reach + beyond))) + "," +
+               std::to_string(static_cast<int>(std::trunc(c.y + reach + beyond)));
+    };
+    std::vector<std::string> expected = {"erase sphere " + box(radius, 1)};
+    for (int i = 0; i <= 240; i += 16) {
+        char colour[16];
+        std::snprintf(colour, sizeof colour, "%08x", 255 * i / 256 << 8 | 255 * i / 256);
+        expected.push_back("shade " + box(radius * (255 - i) / 256, 0) + " colour " + colour);
+    }
+    EXPECT_EQ(canvas.Drawing(), expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlanetPlace, testing::Values(
+    PlaceCase{"in the open", 100.7, 50.2},
+    PlaceCase{"its square touching the left edge", 20.0, 100.5},
+    PlaceCase{"its square half a pixel across the left edge", 19.5, 100.5},
+    PlaceCase{"across the left edge", 12.5, 100.25},
+    PlaceCase{"its centre left of the window", -4.75, 100.5},
+    PlaceCase{"on a whole pixel across the left edge", 6.0, 100.5},
+    PlaceCase{"across the top edge", 100.5, 7.75},
+    PlaceCase{"across the top-left corner", 5.5, 4.25},
+    PlaceCase{"across the right edge", 315.5, 100.5},
+    PlaceCase{"across the bottom edge", 100.5, 235.5}),
+    [](const testing::TestParamInfo<PlaceCase>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 struct ColourCase {
     int32_t colourIndex;

@@ -1,6 +1,8 @@
-// Planets in its window: a pen and a brush per shading ring, and on the screen shaded discs.
+// Planets in its window: spheres copied from two kept bitmaps, a pen and a brush per ring
+// where one is drawn, and on the screen shaded discs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -11,24 +13,25 @@
 
 namespace {
 
-// A drawn planet takes 16 pens and 16 brushes for its rings; every planet that moves or
-// vanishes takes one black pen to erase it.
+// A sphere takes 16 pens and 16 brushes where it is drawn ring by ring and where its picture is
+// made; an erase drawn takes a pen, and so does the mask of each picture made.
 ::testing::AssertionResult PlanetTick(const GdiTally& tick)
 {
     int pens = tick.Created(GdiKind::Pen);
     int brushes = tick.Created(GdiKind::Brush);
-    int erasePens = pens - brushes;
-    if (brushes % 16 != 0 || erasePens < brushes / 16 || erasePens > 6)
+    int otherPens = pens - brushes;
+    if (brushes % 16 != 0 || otherPens < 0 || otherPens > 6 + 2 * 6)
         return ::testing::AssertionFailure() << pens << " pens and " << brushes
-                                             << " brushes are not 16 of each per drawn planet plus an erase pen"
-                                                " per planet";
+                                             << " brushes are not 16 of each per sphere drawn or made, plus a pen"
+                                                " per erase drawn or picture made";
     return ::testing::AssertionSuccess();
 }
 
 }  // namespace
 
-// At most six planets, each with 16 ring pens, 16 ring brushes and an erase pen.
-const SceneLimits kScene = {6 * (16 + 1), 6 * 16, 6 * (16 * 2 + 1), PlanetTick};
+// At most six spheres drawn or made, six erases drawn and twelve pictures made in a tick; at
+// least one sphere drawn or made in the busiest; the pictures and their masks in two bitmaps.
+const SceneLimits kScene = {6 * 16 + 6 + 2 * 6, 6 * 16, 16 * 2, PlanetTick, 2};
 
 namespace {
 
@@ -66,6 +69,31 @@ TEST(PlanetsPreview, ShowsShadedDiscsInThePlanetsHues)
         EXPECT_GE(shadesOfHue.size(), 2u) << "hues on the screen";
         EXPECT_GE(mostShades, 8u) << "shades of one hue: a disc brightens ring by ring";
     });
+}
+
+class PlanetsGdi : public GdiCountingTest {};
+
+// Once the pictures a run needs are made, a sphere away from the left and top edges is copied:
+// many ticks create nothing at all (in this small window about half; drawn ring by ring, none
+// would).
+TEST_F(PlanetsGdi, SpheresAreCopiedOnceTheirPicturesAreMade)
+{
+    constexpr int kWarmUpTicks = 500;
+    constexpr int kCountedTicks = 1000;
+    int quietTicks = 0;
+    RunPreviewSaver(640, 480, [&](HWND saver) {
+        SeedRand15(kSceneSeed);
+        SendTicks(saver, kWarmUpTicks);
+        gdi_count::TakeTally();
+        for (int tick = 0; tick < kCountedTicks; ++tick) {
+            SendTicks(saver, 1);
+            quietTicks += gdi_count::TakeTally().CreatedTotal() == 0;
+        }
+        EXPECT_EQ(gdi_count::LiveObjects(GdiKind::Bitmap), 2) << "the pictures and their masks";
+    });
+    EXPECT_GE(quietTicks, kCountedTicks / 3);
+    std::printf("%d of %d ticks created nothing\n", quietTicks, kCountedTicks);
+    EXPECT_TRUE(gdi_count::LeftNothingBehind()) << "the pictures go with the window";
 }
 
 }  // namespace

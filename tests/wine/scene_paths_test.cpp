@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gdi_canvas.h"
+#include "immediate_canvas.h"
 #include "random.h"
 #include "saver_registry.h"
 #include "window_picture.h"
@@ -19,73 +20,6 @@ namespace {
 const int kWidth = 640;
 const int kHeight = 480;
 const int kTicks = 80;
-
-// Each shape the moment it is asked for, with its own pen and brush around it.
-class ImmediateCanvas : public SceneCanvas {
-public:
-    explicit ImmediateCanvas(HDC dc) : dc(dc) {}
-
-    ClientArea ReadClientArea() override { return {kWidth, kHeight}; }
-
-    void FillDisc(const EllipseBox& box, Colour brushColour) override
-    {
-        HBRUSH brush = CreateSolidBrush(brushColour);
-        HGDIOBJ previousBrush = SelectObject(dc, brush);
-        Ellipse(dc, box.left, box.top, box.right, box.bottom);
-        SelectObject(dc, previousBrush);
-        DeleteObject(brush);
-    }
-
-    void OutlineRing(const EllipseBox& box, Colour penColour) override
-    {
-        HPEN pen = CreatePen(PS_SOLID, 1, penColour);
-        HGDIOBJ previousPen = SelectObject(dc, pen);
-        HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-        Ellipse(dc, box.left, box.top, box.right, box.bottom);
-        SelectObject(dc, previousPen);
-        SelectObject(dc, previousBrush);
-        DeleteObject(pen);
-    }
-
-    void EraseDisc(const EllipseBox& box) override
-    {
-        HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-        HGDIOBJ previousPen = SelectObject(dc, pen);
-        HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
-        Ellipse(dc, box.left, box.top, box.right, box.bottom);
-        SelectObject(dc, previousPen);
-        SelectObject(dc, previousBrush);
-        DeleteObject(pen);
-    }
-
-    void ShadeDisc(const EllipseBox& box, Colour colour) override
-    {
-        HPEN pen = CreatePen(PS_SOLID, 1, colour);
-        HBRUSH brush = CreateSolidBrush(colour);
-        HGDIOBJ previousPen = SelectObject(dc, pen);
-        HGDIOBJ previousBrush = SelectObject(dc, brush);
-        Ellipse(dc, box.left, box.top, box.right, box.bottom);
-        SelectObject(dc, previousPen);
-        SelectObject(dc, previousBrush);
-        DeleteObject(brush);
-        DeleteObject(pen);
-    }
-
-    void Cross(int32_t x, int32_t y, int32_t halfLength, Colour penColour) override
-    {
-        HPEN pen = CreatePen(PS_SOLID, 1, penColour);
-        HGDIOBJ previousPen = SelectObject(dc, pen);
-        MoveToEx(dc, x - halfLength, y, nullptr);
-        LineTo(dc, x + halfLength + 1, y);
-        MoveToEx(dc, x, y - halfLength, nullptr);
-        LineTo(dc, x, y + halfLength + 1);
-        SelectObject(dc, previousPen);
-        DeleteObject(pen);
-    }
-
-private:
-    HDC dc;
-};
 
 struct SceneSteps {
     const char* name;
@@ -164,7 +98,7 @@ TEST_P(ScenePaths, PlannedDrawingShowsWhatImmediateDrawingShows)
     int differentTicks = 0;
     int busyTicks = 0;
     for (int tick = 0; tick < kTicks; ++tick) {
-        ImmediateCanvas canvas(memoryDC);
+        ImmediateCanvas canvas(memoryDC, {kWidth, kHeight});
         scene.step(canvas);
         const Picture expected = CaptureDC(memoryDC, kWidth, kHeight);
         busyTicks += expected.ColourCounts().size() > 1;

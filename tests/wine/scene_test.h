@@ -16,6 +16,9 @@ struct SceneLimits {
     int busiestTickCreates;
     // A finer rule on one tick's creations, where the scene has one; null otherwise.
     ::testing::AssertionResult (*tickRule)(const GdiTally& tick);
+    // Bitmaps the scene keeps from the tick that makes them until its window goes (pictures it
+    // copies instead of drawing), made and filled in memory DCs of the tick's own.
+    int keptBitmaps = 0;
 };
 
 extern const SceneLimits kScene;

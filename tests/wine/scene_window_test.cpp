@@ -16,25 +16,41 @@ namespace {
 
 constexpr int kLongRunTicks = 2000;
 
+// After a tick: no DC held, no misuse, and no object alive but the bitmaps the scene keeps.
+::testing::AssertionResult KeepsOnlyItsBitmaps()
+{
+    const int bitmaps = gdi_count::LiveObjects(GdiKind::Bitmap);
+    if (gdi_count::LiveDCs() == 0 && gdi_count::Faults().empty() && gdi_count::LiveObjects() == bitmaps &&
+        bitmaps <= kScene.keptBitmaps)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "beyond the " << kScene.keptBitmaps << " bitmaps the scene keeps, "
+                                         << gdi_count::LeftNothingBehind().message();
+}
+
 // Everything one tick of the scene may do with GDI, or the first thing it did wrong.
 ::testing::AssertionResult TickKeepsTheRules(const GdiTally& tick)
 {
-    if (tick.dcsObtained != 1 || tick.dcsReleased != 1)
+    // The window's DC, and where the scene keeps pictures the memory DCs it makes and copies
+    // them in: every one given back within the tick.
+    const bool onePair = tick.dcsObtained == 1 && tick.dcsReleased == 1;
+    const bool pairs = tick.dcsObtained >= 1 && tick.dcsObtained == tick.dcsReleased;
+    if (kScene.keptBitmaps == 0 ? !onePair : !pairs)
         return ::testing::AssertionFailure() << tick.dcsObtained << " DCs obtained and " << tick.dcsReleased
-                                             << " released, not one GetDC/ReleaseDC pair";
-    ::testing::AssertionResult leftovers = gdi_count::LeftNothingBehind();
+                                             << " released, not one GetDC/ReleaseDC pair"
+                                             << (kScene.keptBitmaps ? " and memory DCs given back" : "");
+    ::testing::AssertionResult leftovers = KeepsOnlyItsBitmaps();
     if (!leftovers)
         return leftovers;
-    if (tick.deleted != tick.CreatedTotal())
-        return ::testing::AssertionFailure() << tick.CreatedTotal() << " objects created, " << tick.deleted
-                                             << " deleted";
     int pens = tick.Created(GdiKind::Pen);
     int brushes = tick.Created(GdiKind::Brush);
+    if (tick.deleted != pens + brushes)
+        return ::testing::AssertionFailure() << pens + brushes << " pens and brushes created, " << tick.deleted
+                                             << " objects deleted";
     if (pens > kScene.pensPerTick || brushes > kScene.brushesPerTick)
         return ::testing::AssertionFailure() << pens << " pens and " << brushes << " brushes created, at most "
                                              << kScene.pensPerTick << " and " << kScene.brushesPerTick;
-    if (pens + brushes != tick.CreatedTotal())
-        return ::testing::AssertionFailure() << "objects other than pens and brushes created";
+    if (pens + brushes + tick.Created(GdiKind::Bitmap) != tick.CreatedTotal())
+        return ::testing::AssertionFailure() << "objects other than pens, brushes and kept bitmaps created";
     return kScene.tickRule ? kScene.tickRule(tick) : ::testing::AssertionSuccess();
 }
 
