@@ -1,29 +1,25 @@
 #include "stamp_pictures.h"
 
-// Cells side by side, so that neither bitmap is much wider than it is high.
-constexpr int kCellsAcross = 16;
-
-void StampPictures::Cell(int key, int32_t& left, int32_t& top) const
+// The cells one under another, so that a cell's rows lie together in memory: a copy reads a
+// few pages, not one for every row as cells side by side would have it. After the 25 ms
+// between two ticks each page is a fresh touch, and on a virtual machine a dear one.
+int32_t StampPictures::CellTop(int key) const
 {
-    const int32_t side = 2 * reach + 1;
-    left = key % kCellsAcross * side;
-    top = key / kCellsAcross * side;
+    return key * (2 * reach + 1);
 }
 
 bool StampPictures::MakeBitmaps(HDC hdc)
 {
     const int32_t side = 2 * reach + 1;
-    const int across = stamps < kCellsAcross ? stamps : kCellsAcross;
-    const int down = (stamps + kCellsAcross - 1) / kCellsAcross;
-    masks = CreateBitmap(across * side, down * side, 1, 1, nullptr);
+    masks = CreateBitmap(side, stamps * side, 1, 1, nullptr);
     // The pictures keep every colour whole, at 32 bits a pixel, so that a copy to a screen of
     // fewer bits turns each into the screen's pixel as drawing there would. A bitmap made for
     // the screen need not have the window's format: under Wine a 16-bit one is 5-5-5 where the
     // window is 5-6-5.
     BITMAPINFO format = {};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = across * side;
-    format.bmiHeader.biHeight = -down * side;
+    format.bmiHeader.biWidth = side;
+    format.bmiHeader.biHeight = -stamps * side;
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
@@ -59,11 +55,10 @@ bool StampPictures::Ready(HDC hdc, const DiscStamp& stamp)
 // pictures, and the pixels they cover in its cell of the masks.
 void StampPictures::Make(HDC hdc, const DiscStamp& stamp)
 {
-    int32_t left, top;
-    Cell(stamp.key, left, top);
     const int32_t side = 2 * reach + 1;
-    const RECT cell = {left, top, left + side, top + side};
-    const int32_t x = left + reach;
+    const int32_t top = CellTop(stamp.key);
+    const RECT cell = {0, top, side, top + side};
+    const int32_t x = reach;
     const int32_t y = top + reach;
 
     HDC masksDC = CreateCompatibleDC(hdc);
@@ -104,10 +99,8 @@ void StampPictures::Make(HDC hdc, const DiscStamp& stamp)
 void StampPictures::Put(HDC hdc, HDC masksDC, HDC picturesDC, int key, bool erases, const EllipseBox& box,
                         int32_t x, int32_t y) const
 {
-    int32_t left, top;
-    Cell(key, left, top);
-    const int32_t sourceLeft = left + reach + box.left - x;
-    const int32_t sourceTop = top + reach + box.top - y;
+    const int32_t sourceLeft = reach + box.left - x;
+    const int32_t sourceTop = CellTop(key) + reach + box.top - y;
     const int32_t width = box.right - box.left;
     const int32_t height = box.bottom - box.top;
     BitBlt(hdc, box.left, box.top, width, height, masksDC, sourceLeft, sourceTop, SRCAND);

@@ -36,7 +36,7 @@ public:
     void Free();
 
 private:
-    void Cell(int key, int32_t& left, int32_t& top) const;
+    int32_t CellTop(int key) const;
     bool MakeBitmaps(HDC hdc);
     void Make(HDC hdc, const DiscStamp& stamp);
 
