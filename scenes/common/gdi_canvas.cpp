@@ -117,6 +117,13 @@ static void OutlineEllipse(HDC hdc, const EllipseBox& box, Colour penColour, HBR
     DeleteObject(pen);
 }
 
+void ShadeEllipse(HDC hdc, const EllipseBox& box, Colour colour)
+{
+    HBRUSH brush = CreateSolidBrush(colour);
+    OutlineEllipse(hdc, box, colour, brush);
+    DeleteObject(brush);
+}
+
 void GdiCanvas::DrawShape(const Shape& shape, const EllipseBox& box)
 {
     switch (shape.kind) {
@@ -134,12 +141,9 @@ void GdiCanvas::DrawShape(const Shape& shape, const EllipseBox& box)
     case Kind::EraseDisc:
         OutlineEllipse(hdc, box, shape.colour, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         break;
-    case Kind::ShadeDisc: {
-        HBRUSH brush = CreateSolidBrush(shape.colour);
-        OutlineEllipse(hdc, box, shape.colour, brush);
-        DeleteObject(brush);
+    case Kind::ShadeDisc:
+        ShadeEllipse(hdc, box, shape.colour);
         break;
-    }
     case Kind::Stamp:
         break;  // copied by DrawShapes, which holds the stamps' bitmaps
     case Kind::Cross: {

@@ -54,5 +54,9 @@ private:
     ScreenUpdatePlan plan;
 };
 
+// A disc outlined and filled in COLOUR with a new pen and a new brush: ShadeDisc's calls, on the
+// window and in the pictures of stamps alike.
+void ShadeEllipse(HDC hdc, const EllipseBox& box, Colour colour);
+
 // The drawn scenes' background: black over the whole client rectangle.
 LRESULT PaintBlackBackground(HWND window, HDC hdc);

@@ -1,5 +1,7 @@
 #include "stamp_pictures.h"
 
+#include "gdi_canvas.h"
+
 // The cells one under another, so that a cell's rows lie together in memory: a copy reads a
 // few pages, not one for every row as cells side by side would have it. After the 25 ms
 // between two ticks each page is a fresh touch, and on a virtual machine a dear one.
@@ -51,8 +53,8 @@ bool StampPictures::Ready(HDC hdc, const DiscStamp& stamp)
     return true;
 }
 
-// The discs with the calls that would draw them on the screen, in the stamp's cell of the
-// pictures, and the pixels they cover in its cell of the masks.
+// The discs with the calls that draw them on the window, in the stamp's cell of the pictures,
+// and the pixels they cover in its cell of the masks.
 void StampPictures::Make(HDC hdc, const DiscStamp& stamp)
 {
     const int32_t side = 2 * reach + 1;
@@ -74,17 +76,8 @@ void StampPictures::Make(HDC hdc, const DiscStamp& stamp)
     for (int i = 0; i < stamp.discCount; ++i) {
         const EllipseBox box = Moved(stamp.discs[i], x, y);
         Ellipse(masksDC, box.left, box.top, box.right, box.bottom);
-        if (stamp.erases)
-            continue;
-        HPEN pen = CreatePen(PS_SOLID, 1, stamp.colours[i]);
-        HBRUSH brush = CreateSolidBrush(stamp.colours[i]);
-        HGDIOBJ previousPen = SelectObject(picturesDC, pen);
-        HGDIOBJ previousBrush = SelectObject(picturesDC, brush);
-        Ellipse(picturesDC, box.left, box.top, box.right, box.bottom);
-        SelectObject(picturesDC, previousPen);
-        SelectObject(picturesDC, previousBrush);
-        DeleteObject(brush);
-        DeleteObject(pen);
+        if (!stamp.erases)
+            ShadeEllipse(picturesDC, box, stamp.colours[i]);
     }
     SelectObject(masksDC, previousCoverPen);
     SelectObject(masksDC, previousCoverBrush);
