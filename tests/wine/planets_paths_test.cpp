@@ -217,12 +217,12 @@ void Tick(SceneCanvas& copied, SceneCanvas& drawn, ClientArea area, Events& even
 
 const uint32_t kSeed = 20261213;
 
-TEST(PlanetsPaths, FullScreenCopiesShowWhatDrawingShows)
+// Both ways from the same seed, restarted halfway as a new window would be: the pictures given
+// back, every planet free, the screen black (BLACKEN). DRAW_TICK draws a tick both ways with
+// the pictures and says whether the two show the same.
+template <typename DrawTick, typename Blacken>
+void CompareBothWays(DrawTick drawTick, Blacken blacken)
 {
-    const ClientArea area = {1920, 1080};
-    ScreenBitmap copies(area.right, area.bottom);
-    ScreenBitmap drawing(area.right, area.bottom);
-    ASSERT_GE(copies.bitsPerPixel, 16);
     StampPictures pictures(kPlanetStampCount, kMostPlanetRadius);
     Events events;
     Comparison comparison;
@@ -230,21 +230,43 @@ TEST(PlanetsPaths, FullScreenCopiesShowWhatDrawingShows)
     ClearPlanets(planets);
     for (int tick = 1; tick <= kTicks && comparison.differentTicks <= 3; ++tick) {
         if (tick == kRestartTick) {
-            // A new window: the pictures given back, every planet free, the screen black.
             pictures.Free();
             ClearPlanets(planets);
-            copies.Blacken();
-            drawing.Blacken();
+            blacken();
         }
-        GdiCanvas copied(copies.dc, nullptr, &pictures);
-        ImmediateCanvas drawn(drawing.dc, area);
-        Tick(copied, drawn, area, events);
-        copied.Draw();
-        comparison.Add(tick, copies.Same(drawing));
+        comparison.Add(tick, drawTick(pictures, events));
     }
     pictures.Free();
     EXPECT_EQ(comparison.differentTicks, 0);
     ExpectEveryEvent(events);
+}
+
+TEST(PlanetsPaths, FullScreenCopiesShowWhatDrawingShows)
+{
+    const ClientArea area = {1920, 1080};
+    ScreenBitmap copies(area.right, area.bottom);
+    ScreenBitmap drawing(area.right, area.bottom);
+    ASSERT_GE(copies.bitsPerPixel, 16);
+    CompareBothWays(
+        [&](StampPictures& pictures, Events& events) {
+            GdiCanvas copied(copies.dc, nullptr, &pictures);
+            ImmediateCanvas drawn(drawing.dc, area);
+            Tick(copied, drawn, area, events);
+            copied.Draw();
+            return copies.Same(drawing);
+        },
+        [&] {
+            copies.Blacken();
+            drawing.Blacken();
+        });
+}
+
+void BlackenWindow(HWND window, ClientArea area)
+{
+    HDC dc = GetDC(window);
+    const RECT all = {0, 0, area.right, area.bottom};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(window, dc);
 }
 
 HWND PreviewWindow(int left, ClientArea area)
@@ -256,10 +278,7 @@ HWND PreviewWindow(int left, ClientArea area)
     RegisterClassA(&windowClass);
     HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP | WS_VISIBLE, left, 0, area.right,
                                   area.bottom, nullptr, nullptr, windowClass.hInstance, nullptr);
-    HDC dc = GetDC(window);
-    const RECT all = {0, 0, area.right, area.bottom};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    ReleaseDC(window, dc);
+    BlackenWindow(window, area);
     return window;
 }
 
@@ -270,34 +289,24 @@ TEST(PlanetsPaths, PreviewCopiesShowWhatDrawingShows)
     const ClientArea area = {152, 112};
     HWND copiesWindow = PreviewWindow(0, area);
     HWND drawingWindow = PreviewWindow(area.right + 8, area);
-    StampPictures pictures(kPlanetStampCount, kMostPlanetRadius);
-    Events events;
-    Comparison comparison;
-    SeedRand15(kSeed);
-    ClearPlanets(planets);
-    for (int tick = 1; tick <= kTicks && comparison.differentTicks <= 3; ++tick) {
-        HDC copiesDC = GetDC(copiesWindow);
-        HDC drawingDC = GetDC(drawingWindow);
-        if (tick == kRestartTick) {
-            pictures.Free();
-            ClearPlanets(planets);
-            const RECT all = {0, 0, area.right, area.bottom};
-            FillRect(copiesDC, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-            FillRect(drawingDC, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        }
-        GdiCanvas copied(copiesDC, copiesWindow, &pictures);
-        ImmediateCanvas drawn(drawingDC, area);
-        Tick(copied, drawn, area, events);
-        copied.Draw();
-        ReleaseDC(drawingWindow, drawingDC);
-        ReleaseDC(copiesWindow, copiesDC);
-        comparison.Add(tick, SamePicture(CaptureClient(copiesWindow), CaptureClient(drawingWindow)));
-    }
-    pictures.Free();
+    CompareBothWays(
+        [&](StampPictures& pictures, Events& events) {
+            HDC copiesDC = GetDC(copiesWindow);
+            HDC drawingDC = GetDC(drawingWindow);
+            GdiCanvas copied(copiesDC, copiesWindow, &pictures);
+            ImmediateCanvas drawn(drawingDC, area);
+            Tick(copied, drawn, area, events);
+            copied.Draw();
+            ReleaseDC(drawingWindow, drawingDC);
+            ReleaseDC(copiesWindow, copiesDC);
+            return SamePicture(CaptureClient(copiesWindow), CaptureClient(drawingWindow));
+        },
+        [&] {
+            BlackenWindow(copiesWindow, area);
+            BlackenWindow(drawingWindow, area);
+        });
     DestroyWindow(drawingWindow);
     DestroyWindow(copiesWindow);
-    EXPECT_EQ(comparison.differentTicks, 0);
-    ExpectEveryEvent(events);
 }
 
 }  // namespace
