@@ -21,7 +21,7 @@ bool StampPictures::MakeBitmaps(HDC hdc)
     BITMAPINFO format = {};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
     format.bmiHeader.biWidth = side;
-    format.bmiHeader.biHeight = -stamps * side;
+    format.bmiHeader.biHeight = stamps * side;  // bottom-up: a cell's rows lie together either way
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
