@@ -90,13 +90,7 @@ void GdiCanvas::Draw()
 void GdiCanvas::DrawShapes(HDC masksDC, HDC picturesDC)
 {
     for (size_t i = 0; i < shapeCount; ++i) {
-        if (shapes[i].kind == Kind::Stamp) {
-            const Shape& stamp = shapes[i];
-            stampPictures->Put(hdc, masksDC, picturesDC, stamp.stampKey, stamp.stampErases, boxes[i], stamp.x,
-                               stamp.y);
-        } else {
-            DrawShape(shapes[i], boxes[i]);
-        }
+        DrawShape(shapes[i], boxes[i], masksDC, picturesDC);
         if (plan.ShowsAfter(i)) {
             // Wine copies the drawing so far to the screen whenever the program waits for
             // messages; this waits for none.
@@ -124,7 +118,7 @@ void ShadeEllipse(HDC hdc, const EllipseBox& box, Colour colour)
     DeleteObject(brush);
 }
 
-void GdiCanvas::DrawShape(const Shape& shape, const EllipseBox& box)
+void GdiCanvas::DrawShape(const Shape& shape, const EllipseBox& box, HDC masksDC, HDC picturesDC)
 {
     switch (shape.kind) {
     case Kind::FillDisc: {
@@ -145,7 +139,8 @@ void GdiCanvas::DrawShape(const Shape& shape, const EllipseBox& box)
         ShadeEllipse(hdc, box, shape.colour);
         break;
     case Kind::Stamp:
-        break;  // copied by DrawShapes, which holds the stamps' bitmaps
+        stampPictures->Put(hdc, masksDC, picturesDC, shape.stampKey, shape.stampErases, box, shape.x, shape.y);
+        break;
     case Kind::Cross: {
         // The arms from the square they span; LineTo leaves out its end point, so each arm
         // ends one pixel further out.

@@ -41,8 +41,9 @@ private:
     };
 
     void Take(const Shape& shape, const EllipseBox& box);
+    // masksDC and picturesDC hold the stamps' bitmaps where the shapes include stamps.
     void DrawShapes(HDC masksDC, HDC picturesDC);
-    void DrawShape(const Shape& shape, const EllipseBox& box);
+    void DrawShape(const Shape& shape, const EllipseBox& box, HDC masksDC, HDC picturesDC);
 
     HDC hdc;
     HWND areaWindow;

@@ -37,13 +37,13 @@ bool StampPictures::Ready(HDC hdc, const DiscStamp& stamp)
 {
     if (stamp.key < 0 || stamp.key >= stamps || stamp.key >= kMostStamps)
         return false;
+    if (made[stamp.key])
+        return true;
     for (int i = 0; i < stamp.discCount; ++i) {
         const EllipseBox& disc = stamp.discs[i];
         if (disc.left < -reach || disc.top < -reach || disc.right > reach + 1 || disc.bottom > reach + 1)
             return false;
     }
-    if (made[stamp.key])
-        return true;
     if (GetDeviceCaps(hdc, BITSPIXEL) * GetDeviceCaps(hdc, PLANES) <= 8)
         return false;
     if (!pictures && !MakeBitmaps(hdc))

@@ -17,8 +17,8 @@ public:
     // STAMPS keys at most, each of whose stamps has its discs within REACH pixels of the point.
     constexpr StampPictures(int stamps, int32_t reach) : stamps(stamps), reach(reach) {}
 
-    // Whether STAMP's picture is there to put, made now for HDC's screen if it was not. False
-    // for a stamp beyond the keys or the reach, where there is no memory for the pictures, and
+    // Whether STAMP's picture is there to put, made now for HDC's screen if it was not (a key
+    // stands for the same discs every time). False for a stamp beyond the keys or the reach, where there is no memory for the pictures, and
     // on a screen of 256 colours or fewer, where the platform dithers a brush in a pattern that
     // follows the place on the screen: a copy would not show what drawing there shows.
     bool Ready(HDC hdc, const DiscStamp& stamp);
