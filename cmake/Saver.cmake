@@ -90,15 +90,27 @@ function(add_saver name)
 
     add_executable(${name} WIN32 ${SAVER_RESOURCES})
     # The resource compiler takes the manifest in by name, which make's scan does not see.
-    set_property(SOURCE ${SAVER_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/shell/saver.manifest)
+    saver_manifest(${name} ${CMAKE_CURRENT_BINARY_DIR}/saver.manifest)
+    set_property(SOURCE ${SAVER_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/saver.manifest)
     target_link_libraries(${name} PRIVATE ${lower}_effect)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/shell ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR}/shell ${CMAKE_CURRENT_SOURCE_DIR})
     saver_program(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
     set_property(GLOBAL PROPERTY SAVER_BENCH_WARMUP_${name} ${SAVER_BENCH_WARMUP})
     set_property(GLOBAL PROPERTY SAVER_BENCH_TICKS_${name} ${SAVER_BENCH_TICKS})
     set_property(GLOBAL PROPERTY SAVER_BENCH_SETTLE_${name} ${SAVER_BENCH_SETTLE})
   endif()
+endfunction()
+
+# saver_manifest(Name FILE): FILE is the manifest of the saver Name, made from
+# shell/saver.manifest.in with the saver's name and the version of shell/version.h.
+function(saver_manifest name file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/shell/version.h)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/shell/version.h version REGEX "^#define SAVER_VERSION ")
+  string(REGEX REPLACE "^#define SAVER_VERSION +" "" version "${version}")
+  string(REGEX REPLACE " *, *" "." SAVER_VERSION_DOTTED "${version}")
+  set(SAVER_NAME ${name})
+  configure_file(${PROJECT_SOURCE_DIR}/shell/saver.manifest.in ${file} @ONLY)
 endfunction()
 
 # saver_registry(): the INTERFACE library saver_registry, every saver's logic and the header

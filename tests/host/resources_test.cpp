@@ -1,7 +1,8 @@
 // Reads each built saver's resources back (the MinGW resource compiler writes them out as
 // .rc text) and compares them with what every saver must carry: the About box template laid
 // out as the table below says, one 32 x 32 16-colour icon, and the version block, all in
-// Japanese (0x0411), and the manifest that declares the saver aware of the screen's DPI.
+// Japanese (0x0411), and the manifest that names the saver and declares it aware of the
+// screen's DPI.
 // The expected values are written out here, not read from the savers' own resource tables,
 // so that a slip in a table reaches no saver unseen.
 #include <gtest/gtest.h>
@@ -96,6 +97,7 @@ const SaverResources kSavers[] = {
 const char kNotice[] = "Free to copy and share";
 const char kCompanyName[] = "Savers";
 const char kVersionText[] = "1, 1, 0, 1";
+const char kVersionDotted[] = "1.1.0.1";
 
 // The savers of the list, which the build makes.
 std::vector<std::string> ListedSavers()
@@ -358,7 +360,10 @@ TEST_P(SaverResourcesTest, VersionBlockIsOneOneZeroOneInJapanese)
 // resolution and stretched, and its screen captures come back scaled down. System-aware is
 // enough: a saver covers the primary screen. Nothing else may be declared, or the saver would
 // change in other ways (a newer look of the About box's button, another way of being run).
-TEST_P(SaverResourcesTest, ManifestDeclaresDpiAwarenessAndNothingElse)
+// The platform's documentation requires an application manifest to name its program first
+// (assemblyIdentity), and Windows XP, whose reading of manifests is the strictest, may refuse
+// one that does not.
+TEST_P(SaverResourcesTest, ManifestNamesTheSaverAndDeclaresDpiAwarenessAndNothingElse)
 {
     std::regex manifests(R"re(\n\d+ 24 /\* RT_MANIFEST \*/)re");
     EXPECT_EQ(std::distance(std::sregex_iterator(rc.begin(), rc.end(), manifests), std::sregex_iterator()), 1);
@@ -372,6 +377,8 @@ TEST_P(SaverResourcesTest, ManifestDeclaresDpiAwarenessAndNothingElse)
     const std::vector<std::string> expected = {
         R"(assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0" )"
         R"(xmlns:asmv3="urn:schemas-microsoft-com:asm.v3")",
+        std::string(R"(assemblyIdentity type="win32" name=")") + GetParam().name + R"(" version=")" +
+            kVersionDotted + R"(" processorArchitecture="x86")",
         "asmv3:application",
         R"(asmv3:windowsSettings xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings")",
         "dpiAware",
