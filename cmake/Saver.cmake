@@ -30,29 +30,55 @@ function(saver_logic_libraries var)
   set(${var} ${libraries} PARENT_SCOPE)
 endfunction()
 
-# saver_code(TARGET...): TARGET is part of what a saver is made of. A saver has no C++
-# runtime: no exceptions and no unwind tables for them, no type information, no guarded
-# function-local statics, and sqrt is the processor's own instruction, not a library call
-# that would set errno.
+# saver_code(TARGET...): TARGET is part of what a saver is made of. A saver runs on every PC
+# that Windows 95 runs on, down to a 386 with its 387: the compiler's default target is the
+# Pentium Pro, whose conditional moves and comparisons stop a 486 or a Pentium with an illegal
+# instruction (tests/host/instructions_test.sh holds every saver to it); the code is still
+# scheduled for today's processors. A saver has no C++ runtime: no exceptions and no unwind
+# tables for them, no type information, no guarded function-local statics, and sqrt is the
+# processor's own instruction, not a library call that would set errno.
 function(saver_code)
   foreach(target IN LISTS ARGN)
-    target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
-      -fno-threadsafe-statics -fno-math-errno)
+    target_compile_options(${target} PRIVATE -march=i386 -mtune=generic -fno-exceptions -fno-rtti
+      -fno-asynchronous-unwind-tables -fno-threadsafe-statics -fno-math-errno)
   endforeach()
 endfunction()
 
-# saver_program(TARGET): TARGET is a program built as every saver is: started at the shell's
-# own entry, with no C runtime library, importing from system DLLs alone; what the compiler's
-# code needs beyond them (64-bit division, stack probes) comes from its static libgcc, which
-# the top CMakeLists.txt puts last on every link line. Global objects must need no
-# constructor (no_constructors.ld).
+# saver_program(TARGET [DESTINATION]): TARGET is a program built as every saver is: started at
+# the shell's own entry, with no C runtime library, importing from system DLLs alone; what the
+# compiler's code needs beyond them (64-bit division, stack probes) comes from its static
+# libgcc, which the top CMakeLists.txt puts last on every link line. Global objects must need
+# no constructor (no_constructors.ld).
+# It is linked with its symbols into unstripped/, where tests/host/instructions_test.sh names
+# the function an instruction sits in, and stripped from there into DESTINATION (the target's
+# own binary folder unless given) as TARGET.scr, the program that is shipped or run. strip
+# stamps the time of day into the header unless it is given a date; with the date 0 the
+# stripped program is byte for byte what a link with -s and no time stamp makes.
 function(saver_program target)
+  set(destination ${CMAKE_CURRENT_BINARY_DIR})
+  if(ARGC GREATER 1)
+    set(destination ${ARGV1})
+  endif()
   saver_code(${target})
   target_link_libraries(${target} PRIVATE saver_start)
   set(checks ${PROJECT_SOURCE_DIR}/cmake/no_constructors.ld)
   target_link_options(${target} PRIVATE -nostdlib -Wl,--entry,_SaverEntry -Wl,--subsystem,windows:4.0 ${checks})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${checks})
-  set_target_properties(${target} PROPERTIES SUFFIX ".scr")
+  set(unstripped ${CMAKE_CURRENT_BINARY_DIR}/unstripped)
+  file(MAKE_DIRECTORY ${destination})
+  set_target_properties(${target} PROPERTIES SUFFIX ".scr" SAVER_PROGRAM ON RUNTIME_OUTPUT_DIRECTORY ${unstripped})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
+      ${CMAKE_STRIP} -o ${destination}/${target}.scr $<TARGET_FILE:${target}>)
+  set_property(GLOBAL APPEND PROPERTY SAVER_PROGRAMS "${destination}/${target}.scr ${unstripped}/${target}.scr")
+endfunction()
+
+# saver_program_list(): every program saver_program made, shipped and unstripped, a line each
+# in saver_programs.txt at the top of the build, for tests/host/instructions_test.sh.
+function(saver_program_list)
+  get_property(programs GLOBAL PROPERTY SAVER_PROGRAMS)
+  list(JOIN programs "\n" lines)
+  file(WRITE ${CMAKE_BINARY_DIR}/saver_programs.txt "${lines}\n")
 endfunction()
 
 # add_saver(Name LOGIC <pure sources> EFFECT <Win32 sources> RESOURCES <file.rc>
@@ -94,8 +120,7 @@ function(add_saver name)
     set_property(SOURCE ${SAVER_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/saver.manifest)
     target_link_libraries(${name} PRIVATE ${lower}_effect)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR}/shell ${CMAKE_CURRENT_SOURCE_DIR})
-    saver_program(${name})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
+    saver_program(${name} ${DIST_DIR})
     set_property(GLOBAL PROPERTY SAVER_BENCH_WARMUP_${name} ${SAVER_BENCH_WARMUP})
     set_property(GLOBAL PROPERTY SAVER_BENCH_TICKS_${name} ${SAVER_BENCH_TICKS})
     set_property(GLOBAL PROPERTY SAVER_BENCH_SETTLE_${name} ${SAVER_BENCH_SETTLE})
