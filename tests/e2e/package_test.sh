@@ -16,6 +16,22 @@ make_package() {
     "the package's files"
 }
 
+# "DLL function" for each function PROGRAM imports ("#N" for one by ordinal).
+imports_of() {  # PROGRAM
+  i686-w64-mingw32-objdump -p "$1" | awk '
+    /^\tDLL Name: / { dll = $3; next }
+    /^$/ { dll = "" }
+    dll != "" && /^\t[0-9a-f]+\t/ { print dll, (NF >= 3 ? $3 : "#" $2) }' | sort -u
+}
+
+# The installer and the uninstaller it writes run on every Windows the savers run on.
+expect_only_functions_every_windows_has() {  # PROGRAM WHAT
+  local unlisted
+  [ -n "$(imports_of "$1")" ] || fail "$2: no import table read"
+  unlisted=$(comm -23 <(imports_of "$1") <(grep -v '^#' "$E2E_ROOT/tests/e2e/installer_functions.txt" | awk 'NF { print $1, $2 }' | sort -u))
+  [ -z "$unlisted" ] || fail "$2 imports what is not in tests/e2e/installer_functions.txt: $(tr '\n' ' ' <<<"$unlisted")"
+}
+
 test_zip_holds_the_savers_and_a_text_for_windows_users() {
   make_package
   local expected name
@@ -98,6 +114,7 @@ install_and_uninstall() {  # FOLDER
   local uninstaller=${quiet#\"}
   uninstaller=${uninstaller%\" /S}
   expect_eq "$(entry_value UninstallString <<<"$entry")" "\"$uninstaller\"" "the uninstaller"
+  expect_only_functions_every_windows_has "$(winepath -u "$uninstaller")" "the uninstaller"
 
   # It finishes from a copy of itself, which the wait includes.
   wine "$uninstaller" /S >/dev/null 2>&1 || fail "the uninstaller failed"
@@ -107,6 +124,27 @@ install_and_uninstall() {  # FOLDER
   prefix_state "$after"
   diff "$before" "$after" >"$E2E_WORK/package/changes.txt" ||
     fail "installing and uninstalling changed the prefix: $(head -n 20 "$E2E_WORK/package/changes.txt")"
+}
+
+test_installer_imports_only_what_windows_95_and_nt_4_have() {
+  make_package
+  expect_only_functions_every_windows_has "$SETUP" "the installer"
+}
+
+# NSIS's stub, the installer's code, comes built for the Pentium Pro; the savers themselves
+# need no more than a 386 (tests/host/instructions_test.sh). What the stub needs is what the
+# README and the text in the zip say, and a PC before it is pointed to the zip.
+test_the_readmes_name_the_processor_the_installer_needs() {
+  make_package
+  local found
+  if found=$("$E2E_ROOT/tests/host/instructions_test.sh" --program "$SETUP"); then
+    fail "the installer now runs on a 386: take the Pentium Pro out of README.md and tools/package/README.txt"
+  fi
+  echo "note: the installer (NSIS's stub) needs a Pentium Pro: $(tr '\n' ' ' <<<"$found")"
+  unzip -p "$ZIP" README.txt | tr -d '\r' | tr '\n' ' ' | grep -q 'installer needs a Pentium Pro' ||
+    fail "README.txt does not say that the installer needs a Pentium Pro"
+  tr '\n' ' ' <"$E2E_ROOT/README.md" | grep -q 'installer needs a Pentium Pro' ||
+    fail "README.md does not say that the installer needs a Pentium Pro"
 }
 
 test_installer_on_64_bit_windows_uses_syswow64_and_uninstalls_cleanly() {

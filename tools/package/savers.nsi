@@ -3,6 +3,9 @@
 ; programs; it changes nothing else. /S installs and uninstalls without asking.
 ; Made by tools/package/build, which defines VERSION, SAVERS (the folder of the .scr files),
 ; SAVER_LIST (an include with ForEachSaver), SIZE_KB and OUTFILE.
+; ANSI, not NSIS's default Unicode: the Windows 95/98 family has the W functions only as stubs
+; that fail, and the installer must run on every Windows the savers run on.
+Unicode false
 !include LogicLib.nsh
 !include x64.nsh
 !include "${SAVER_LIST}"
