@@ -10,10 +10,12 @@ make_package() {
   made=$("$E2E_ROOT/tools/package/build" "$dir" "$DIST") || fail "the package does not build"
   ZIP=$(grep -- '-win32\.zip$' <<<"$made")
   SETUP=$(grep -- '-setup\.exe$' <<<"$made")
-  local version
-  version=$(sed -nE 's/^#define SAVER_VERSION +//p' "$E2E_ROOT/shell/version.h" | tr -d ' ' | tr , .)
-  expect_eq "$(basename "$ZIP") $(basename "$SETUP")" "savers-$version-win32.zip savers-$version-setup.exe" \
+  expect_eq "$(basename "$ZIP") $(basename "$SETUP")" "savers-$(saver_version)-win32.zip savers-$(saver_version)-setup.exe" \
     "the package's files"
+}
+
+saver_version() {
+  sed -nE 's/^#define SAVER_VERSION +//p' "$E2E_ROOT/shell/version.h" | tr -d ' ' | tr , .
 }
 
 # "DLL function" for each function PROGRAM imports ("#N" for one by ordinal).
@@ -145,6 +147,29 @@ test_the_readmes_name_the_processor_the_installer_needs() {
     fail "README.txt does not say that the installer needs a Pentium Pro"
   tr '\n' ' ' <"$E2E_ROOT/README.md" | grep -q 'installer needs a Pentium Pro' ||
     fail "README.md does not say that the installer needs a Pentium Pro"
+}
+
+# Anyone can check that a published saver, zip or installer is the one this source makes: two
+# clean builds of the same commit, in folders of different names and at different times, give
+# the same bytes, and the checksums beside the package say so.
+test_two_clean_builds_give_the_same_savers_zip_and_installer() {
+  local first="$E2E_WORK/reproduce/first" second="$E2E_WORK/reproduce/second/elsewhere" name
+  rm -rf "$E2E_WORK/reproduce"
+  for build in "$first" "$second"; do
+    "$E2E_ROOT/tools/build" --savers "$build/build" "$build/dist" || fail "the savers do not build in $build"
+    "$E2E_ROOT/tools/package/build" "$build/package" "$build/dist" >/dev/null || fail "the package does not build"
+  done
+  while read -r name _; do
+    cmp "$first/dist/$name.scr" "$second/dist/$name.scr" || fail "$name.scr differs between two builds"
+  done < <(saver_list)
+  for name in $(cd "$first/package" && ls); do
+    cmp "$first/package/$name" "$second/package/$name" || fail "$name differs between two builds"
+  done
+  expect_eq "$(cd "$first/package" && ls | tr '\n' ' ')" \
+    "SHA256SUMS savers-$(saver_version)-setup.exe savers-$(saver_version)-win32.zip " "the package's files"
+  (cd "$first/package" && sed -n '1,2p' SHA256SUMS | sha256sum --quiet -c) || fail "SHA256SUMS does not hold the package"
+  (cd "$first/dist" && sed '1,2d' "$first/package/SHA256SUMS" | sha256sum --quiet -c) || fail "SHA256SUMS does not hold the savers"
+  rm -rf "$E2E_WORK/reproduce"
 }
 
 test_installer_on_64_bit_windows_uses_syswow64_and_uninstalls_cleanly() {
