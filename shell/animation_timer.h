@@ -1,6 +1,7 @@
 #pragma once
 // Timer 200, every saver's one timer: each of its ticks is a step of the effect's animation.
-// The program keeps one record of it, whichever window procedure starts and stops it.
+// The program keeps one record of it per pane (effect.h), whichever window procedure starts
+// and stops it.
 #include <windows.h>
 
 // Ticks every INTERVAL milliseconds from now on, as WM_TIMER messages to WINDOW.

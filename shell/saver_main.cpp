@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "exception_guard.h"
 #include "input_watch.h"
+#include "monitors.h"
 
 // Everything zero but the two fields that start otherwise. Made when the program is compiled:
 // a saver has no runtime that would run a constructor before its entry.
@@ -97,6 +98,8 @@ int RunSaverWindow(HWND parent)
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     windowClass.lpszClassName = kSaverClass;
 
+    int x = 0;
+    int y = 0;
     int width;
     int height;
     DWORD style;
@@ -111,12 +114,26 @@ int RunSaverWindow(HWND parent)
         exStyle = 0;
         title = kPreviewTitle;
         saverState.isPreview = TRUE;
+        saverState.monitors = MonitorLayout{};
     } else {
-        width = GetSystemMetrics(SM_CXSCREEN);
-        height = GetSystemMetrics(SM_CYSCREEN);
         style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
         exStyle = WS_EX_TOPMOST;
         title = kFullScreenTitle;
+        // Over several monitors the window covers them all, the effect running in a pane on
+        // each; on one, it is the primary screen's size, where the effect runs itself.
+        saverState.monitors = ReadMonitorLayout();
+        if (saverState.monitors.paneCount) {
+            const ScreenRect& all = saverState.monitors.frame;
+            x = all.left;
+            y = all.top;
+            width = all.right - all.left;
+            height = all.bottom - all.top;
+            // Shown once its panes have taken their pictures of the desktop, which it covers.
+            style &= ~WS_VISIBLE;
+        } else {
+            width = GetSystemMetrics(SM_CXSCREEN);
+            height = GetSystemMetrics(SM_CYSCREEN);
+        }
         // One full-screen saver at a time, whichever of ours it is.
         HWND running = FindWindowA(kSaverClass, kFullScreenTitle);
         if (running && IsWindow(running)) {
@@ -129,10 +146,11 @@ int RunSaverWindow(HWND parent)
     MSG message = {};
     message.wParam = static_cast<WPARAM>(-1);  // the exit code when no window could be made
     if (RegisterClassA(&windowClass)) {
-        saverState.mainWindow = CreateWindowExA(exStyle, kSaverClass, title, style, 0, 0, width, height,
+        saverState.mainWindow = CreateWindowExA(exStyle, kSaverClass, title, style, x, y, width, height,
                                                 parent, nullptr, saverState.instance, nullptr);
     }
     if (saverState.mainWindow) {
+        CreatePanes(saverState.mainWindow, kSaverClass);
         if (!parent)
             SetForegroundWindow(saverState.mainWindow);
         while (GetMessageA(&message, nullptr, 0, 0) != 0) {

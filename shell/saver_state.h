@@ -2,6 +2,8 @@
 // The shell's one global record. Effects may read mainWindow; nothing else of theirs touches it.
 #include <windows.h>
 
+#include "monitor_layout.h"
+
 typedef BOOL(WINAPI* VerifyScreenSavePwdProc)(HWND);
 typedef HIMC(WINAPI* ImmAssociateContextProc)(HWND, HIMC);
 
@@ -20,6 +22,10 @@ struct SaverState {
     DWORD wakeThreshold;
     DWORD lastPasswordAsk;
     POINT lastCursorPos;
+    // Full screen, the monitors the windows were made for: on a PC with several, mainWindow
+    // covers them all and holds a pane for each (effect.h). No panes on one monitor and in the
+    // preview, where mainWindow runs the effect itself.
+    MonitorLayout monitors;
 };
 
 extern SaverState saverState;
@@ -34,6 +40,12 @@ constexpr UINT kAskPasswordMessage = WM_APP;
 int SaverMain(HINSTANCE instance, const char* arguments, int showState);
 void SaverStartup();
 int RunSaverWindow(HWND parent);
+// The panes of the monitors' layout in FRAME, the full-screen window made hidden where there
+// are any, each of CLASS_NAME with its index as its id; then FRAME is shown.
+void CreatePanes(HWND frame, const char* className);
+// The windows the effect of SAVER, the saver window, runs in: its panes, or SAVER itself; for
+// programs that drive an effect themselves, as the tests and the benchmarks do.
+int EffectWindowsOf(HWND saver, HWND (&windows)[kMaxPanes]);
 int ShowAboutBox(HWND owner);
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -3,6 +3,7 @@
 #include "effect.h"
 #include "exception_guard.h"
 #include "input_watch.h"
+#include "monitors.h"
 
 // A saver window takes no typed input: the input method is taken off it while it lives.
 static void DetachInputMethod(HWND window)
@@ -46,14 +47,21 @@ static void PassToSettingsPage(HWND parent, UINT message, LPARAM lParam)
 
 static LRESULT HandleShellMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A pane's creation and end are its effect's alone: the saver window around it keeps the
+    // input method, the cursor's start and the end of the loop.
+    const bool pane = IsPane(window);
     switch (message) {
     case WM_CREATE:
+        if (pane)
+            break;
         DetachInputMethod(window);
         GetCursorPos(&saverState.lastCursorPos);
         if (!saverState.isPreview)
             SetCursor(nullptr);
         break;
     case WM_DESTROY:
+        if (pane)
+            break;
         RestoreInputMethod(window);
         PostQuitMessage(0);
         break;
@@ -97,6 +105,9 @@ static LRESULT HandleShellMessage(HWND window, UINT message, WPARAM wParam, LPAR
         Sleep(0);
         break;
     }
+    // Over several monitors the saver window runs no effect of its own: its panes do.
+    if (saverState.monitors.paneCount && !pane)
+        return DefaultSaverProc(window, message, wParam, lParam);
     return EffectProc(window, message, wParam, lParam);
 }
 
@@ -146,6 +157,8 @@ LRESULT CALLBACK DefaultSaverProc(HWND window, UINT message, WPARAM wParam, LPAR
     // A preview never closes on input; a closing saver has nothing more to decide.
     if (saverState.isPreview || saverState.isClosing)
         return DefWindowProcA(window, message, wParam, lParam);
+    // Input over a pane closes the saver window it belongs to.
+    HWND saverWindow = IsPane(window) ? saverState.mainWindow : window;
 
     switch (message) {
     case WM_CLOSE:
@@ -172,7 +185,13 @@ LRESULT CALLBACK DefaultSaverProc(HWND window, UINT message, WPARAM wParam, LPAR
         break;
     case WM_ACTIVATEAPP:
         if (!wParam)
-            PostMessageA(window, WM_CLOSE, 0, 0);
+            PostMessageA(saverWindow, WM_CLOSE, 0, 0);
+        break;
+    case WM_DISPLAYCHANGE:
+        // A monitor added, taken away, moved or set to another size: the saver no longer covers
+        // the screens as it was made to, and the user is at the display settings.
+        if (!SameLayout(ReadMonitorLayout(), saverState.monitors))
+            PostMessageA(saverWindow, WM_CLOSE, 0, 0);
         break;
     case WM_SETCURSOR:
         SetCursor(nullptr);
@@ -182,10 +201,10 @@ LRESULT CALLBACK DefaultSaverProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        PostMessageA(window, WM_CLOSE, 0, 0);
+        PostMessageA(saverWindow, WM_CLOSE, 0, 0);
         break;
     case WM_MOUSEMOVE:
-        WatchMouseTravel(window);
+        WatchMouseTravel(saverWindow);
         break;
     }
     return DefWindowProcA(window, message, wParam, lParam);

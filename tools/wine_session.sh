@@ -60,7 +60,25 @@ stop_display() {
   rm -f "$E2E_WORK/xvfb.pid"
 }
 
-# Ends the session's Wine server and X server: the EXIT trap of every script that starts them.
+# Commands the shell runs when it ends, however it ends (a test's fail, a time limit's TERM),
+# the newest first: how a test gives back what it changed for itself, and how a script that
+# starts a session ends it.
+AT_EXIT=()
+at_exit() {  # COMMAND
+  AT_EXIT=("$1" "${AT_EXIT[@]}")
+  trap run_at_exit EXIT
+  trap 'run_at_exit; exit 143' TERM
+}
+
+run_at_exit() {
+  local command
+  for command in "${AT_EXIT[@]}"; do
+    eval "$command" || true
+  done
+  AT_EXIT=()
+}
+
+# Ends the session's Wine server and X server: what every script that starts them runs at exit.
 # Under set -e a failing command in the trap would turn a run that did its work into a failure,
 # and the Wine server may well have gone already.
 end_session() {
@@ -141,9 +159,8 @@ registry_value_for_test() {  # KEY NAME TYPE DATA
     [[ "$line" == "    $2    REG_"* ]] && before=${line#"    $2    "}
   done < <(wine reg query "$1" /v "$2" 2>/dev/null)
   # Saved as KEY, NAME, then "absent" or "TYPE    DATA" as reg prints it.
+  [ ${#REGISTRY_SAVED[@]} -gt 0 ] || at_exit restore_registry
   REGISTRY_SAVED+=("$1" "$2" "$before")
-  trap restore_registry EXIT
-  trap 'restore_registry; exit 143' TERM
   wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1 || fail "cannot set $1\\$2"
 }
 
@@ -201,6 +218,98 @@ REG
     sleep 0.1
   done
   place_pointer $(($1 / 2)) $(($2 / 2))
+}
+
+# --- several monitors ----------------------------------------------------------------------
+
+# Monitors of the sizes given, side by side from the left and aligned at the top, the first
+# the primary: Wine sees several monitors on an X server with Xinerama and without RandR, here
+# a nested one on the session's, which must be large enough to hold them. There is no virtual
+# desktop then: the desktop is that server's root window, which shows BMP (the size of all the
+# monitors together), and a quiet program of the prefix keeps Wine's desktop alive, since its
+# start clears the root. The session's programs use that server (DISPLAY) until leave_monitors,
+# which the shell runs at its end, brings back the session's screen and the virtual desktop.
+# MONITORS_W and MONITORS_H are the size of them all, MONITOR_SIZES and MONITOR_LEFT the size
+# and the left edge of each. Ends every Wine program of the prefix.
+MONITORS_SERVER=""
+use_monitors() {  # BMP WIDTHxHEIGHT...
+  local bmp=$1 size n server="" i
+  shift
+  leave_monitors
+  MONITORS_DESKTOP=$(wine reg query 'HKCU\Software\Wine\Explorer' /v Desktop 2>/dev/null | tr -d '\r' |
+    sed -nE 's/^ +Desktop +REG_SZ +//p')
+  wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 || true
+  # What runs now started its desktop as the prefix had it.
+  wineserver -k 2>/dev/null || true
+  wineserver -w || true
+  local screens=()
+  MONITORS_W=0 MONITORS_H=0 MONITOR_LEFT=() MONITOR_SIZES=("$@")
+  for size in "$@"; do
+    screens+=(-screen "$size")
+    MONITOR_LEFT+=("$MONITORS_W")
+    MONITORS_W=$((MONITORS_W + ${size%x*}))
+    [ "${size#*x}" -le "$MONITORS_H" ] || MONITORS_H=${size#*x}
+  done
+  for n in $(seq 121 160); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xephyr ":$n" +xinerama -extension RANDR "${screens[@]}" -nolisten tcp >/dev/null 2>&1 &
+    server=$!
+    for i in $(seq 50); do
+      kill -0 $server 2>/dev/null || break
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        [ "$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)" = "$server" ] && break 2
+        break
+      fi
+      sleep 0.1
+    done
+    kill $server 2>/dev/null || true
+    server=""
+  done
+  [ -n "$server" ] || fail "no nested X server for the monitors could be started"
+  MONITORS_SERVER=$server
+  MONITORS_OUTER_DISPLAY=$DISPLAY
+  at_exit leave_monitors
+  export DISPLAY=":$n"
+  DESKTOP_W=$MONITORS_W
+  DESKTOP_H=$MONITORS_H
+  wine "$WINE_TOOLS/monitor_probe.exe" --stay >/dev/null 2>&1 &
+  local seen
+  for i in $(seq 100); do
+    seen=$(wine "$WINE_TOOLS/monitor_probe.exe" 2>/dev/null | tr -d '\r' | sed -n 's/^monitors //p')
+    [ "$seen" = $# ] && break
+    sleep 0.1
+  done
+  [ "$seen" = $# ] || fail "Wine sees ${seen:-no} monitors, not $#"
+  # display paints the root and then ends with 1 whatever happened: what counts is what each
+  # monitor shows (the part of the root outside them all reads black).
+  display -window root "$bmp" >/dev/null 2>&1 || true
+  grab_picture "$E2E_WORK/root.ppm"
+  for i in "${!MONITOR_SIZES[@]}"; do
+    crop_monitor "$bmp" "$i" "$E2E_WORK/root-expected.ppm"
+    crop_monitor "$E2E_WORK/root.ppm" "$i" "$E2E_WORK/root-shown.ppm"
+    same_picture "$E2E_WORK/root-expected.ppm" "$E2E_WORK/root-shown.ppm" || fail "monitor $i does not show $bmp"
+  done
+  place_pointer $((${1%x*} / 2)) $((${1#*x} / 2))
+}
+
+# Ends the monitors of use_monitors, if there are any: the session's own screen and the
+# prefix's virtual desktop again. Ends every Wine program of the prefix.
+leave_monitors() {
+  [ -n "$MONITORS_SERVER" ] || return 0
+  wineserver -k 2>/dev/null || true
+  wineserver -w || true
+  kill "$MONITORS_SERVER" 2>/dev/null || true
+  MONITORS_SERVER=""
+  export DISPLAY=$MONITORS_OUTER_DISPLAY
+  [ -z "$MONITORS_DESKTOP" ] ||
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$MONITORS_DESKTOP" /f >/dev/null 2>&1 || true
+  wineserver -k 2>/dev/null || true
+  wineserver -w || true
+}
+
+# The part of PICTURE that monitor I of use_monitors shows, into OUT as a PPM for picture_tool.
+crop_monitor() {  # PICTURE I OUT
+  convert "$1" -crop "${MONITOR_SIZES[$2]}+${MONITOR_LEFT[$2]}+0" +repage -depth 8 "$3"
 }
 
 # Moves the pointer and waits until the platform has seen the move, so that a saver started

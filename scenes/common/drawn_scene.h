@@ -1,7 +1,8 @@
 #pragma once
 // The window procedure every drawn scene shares: black background, timer 200, one step per
-// tick drawn straight onto the window. A scene is its logic (scene_logic.h) and an array of its
-// items: its record, and an EffectProc that hands it to DrawnSceneProc, are all a scene adds.
+// tick drawn straight onto the window. A scene is its logic (scene_logic.h) and its items, an
+// array for each pane (effect.h): its record, and an EffectProc that hands it to
+// DrawnSceneProc, are all a scene adds.
 #include <windows.h>
 
 #include "animation_timer.h"
@@ -12,10 +13,14 @@
 
 template <typename Scene>
 struct DrawnScene {
-    UINT timerInterval;                                    // milliseconds
-    typename Scene::Item (&items)[Scene::count];           // from WM_CREATE to WM_DESTROY
+    UINT timerInterval;                                         // milliseconds
+    typename Scene::Item (&items)[kMaxPanes][Scene::count];     // from WM_CREATE to WM_DESTROY
     bool measuresOwnWindow;  // the client area of the window itself, not of mainWindow
-    StampPictures* stampPictures = nullptr;  // kept from the first tick that puts a stamp to WM_DESTROY
+    // Each pane's stamps, kept from the first tick that puts one to WM_DESTROY, and what they
+    // are made for: at most so many keys, their discs within so many pixels of the point.
+    StampPictures (*stampPictures)[kMaxPanes] = nullptr;
+    int stampKeys = 0;
+    int32_t stampReach = 0;
 };
 
 // Timer 200, and the random source seeded from the clock: what every scene starts with.
@@ -24,25 +29,32 @@ void StartScene(HWND window, UINT timerInterval);
 template <typename Scene>
 LRESULT DrawnSceneProc(const DrawnScene<Scene>& scene, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const int pane = PaneOf(window);
+    typename Scene::Item(&items)[Scene::count] = scene.items[pane];
+    StampPictures* stampPictures = scene.stampPictures ? &(*scene.stampPictures)[pane] : nullptr;
     switch (message) {
     case WM_CREATE:
-        Scene::Clear(scene.items);
+        Scene::Clear(items);
+        if (stampPictures)
+            *stampPictures = StampPictures(scene.stampKeys, scene.stampReach);
         StartScene(window, scene.timerInterval);
         break;
     case WM_ERASEBKGND:
         return PaintBlackBackground(window, reinterpret_cast<HDC>(wParam));
     case WM_TIMER: {
+        // A pane is the saver window of its monitor's scene.
+        HWND area = scene.measuresOwnWindow || IsPane(window) ? window : saverState.mainWindow;
         HDC hdc = GetDC(window);
-        GdiCanvas canvas(hdc, scene.measuresOwnWindow ? window : saverState.mainWindow, scene.stampPictures);
-        Scene::Step(canvas, scene.items);
+        GdiCanvas canvas(hdc, area, stampPictures);
+        Scene::Step(canvas, items);
         canvas.Draw();
         ReleaseDC(window, hdc);
         break;
     }
     case WM_DESTROY:
         EndAnimation(window);
-        if (scene.stampPictures)
-            scene.stampPictures->Free();
+        if (stampPictures)
+            stampPictures->Free();
         break;
     }
     return DefaultSaverProc(window, message, wParam, lParam);

@@ -16,6 +16,8 @@ class StampPictures {
 public:
     // STAMPS keys at most, each of whose stamps has its discs within REACH pixels of the point.
     constexpr StampPictures(int stamps, int32_t reach) : stamps(stamps), reach(reach) {}
+    // Room for no stamp: what a pane's pictures are until its scene starts.
+    constexpr StampPictures() : StampPictures(0, 0) {}
 
     // Whether STAMP's picture is there to put, made now for HDC's screen if it was not (a key
     // stands for the same discs every time). False for a stamp beyond the keys or the reach, where there is no memory for the pictures, and

@@ -1,13 +1,14 @@
 #include "drawn_scene.h"
 #include "spheres.h"
 
-static Planet planets[kPlanetCount];
+static Planet planets[kMaxPanes][kPlanetCount];
 // A picture of each sphere and each erase the planets take, made once and copied: 16 discs a
 // sphere cost far more than two copies.
-static StampPictures spherePictures(kPlanetStampCount, kMostPlanetRadius);
+static StampPictures spherePictures[kMaxPanes];
 
 // Forty steps a second: the pull needs small steps to look smooth.
-static const DrawnScene<PlanetsScene> kPlanets = {25, planets, false, &spherePictures};
+static const DrawnScene<PlanetsScene> kPlanets = {25, planets, false, &spherePictures, kPlanetStampCount,
+                                                  kMostPlanetRadius};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -1,7 +1,7 @@
 #include "drawn_scene.h"
 #include "scenery.h"
 
-static SceneryItem scenery[kScenerySlots];
+static SceneryItem scenery[kMaxPanes][kScenerySlots];
 
 // Ten steps a second.
 static const DrawnScene<RailpaneScene> kRailpane = {100, scenery, false};

@@ -1,7 +1,7 @@
 #include "drawn_scene.h"
 #include "drops.h"
 
-static Drop drops[kDropSlots];
+static Drop drops[kMaxPanes][kDropSlots];
 
 // Ten steps a second.
 static const DrawnScene<RainScene> kRain = {100, drops, false};

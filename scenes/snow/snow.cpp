@@ -1,7 +1,7 @@
 #include "drawn_scene.h"
 #include "flakes.h"
 
-static Flake flakes[kFlakeSlots];
+static Flake flakes[kMaxPanes][kFlakeSlots];
 
 // Ten steps a second.
 static const DrawnScene<SnowScene> kSnow = {100, flakes, false};

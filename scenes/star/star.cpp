@@ -1,7 +1,7 @@
 #include "drawn_scene.h"
 #include "sparkles.h"
 
-static Sparkle sparkles[kSparkleSlots];
+static Sparkle sparkles[kMaxPanes][kSparkleSlots];
 
 // Ten steps a second; a sparkle measures the window it twinkles in, once per step.
 static const DrawnScene<StarScene> kStar = {100, sparkles, true};

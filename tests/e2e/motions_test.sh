@@ -149,3 +149,104 @@ Beamspot mousemove_relative -- 0 -5
 Scale key x
 EOF2
 }
+
+# Two monitors, 320x240 and 240x160, each showing orange on its left half and blue on its
+# right: the two-colour desktop of each as a PC with that monitor alone would have it. WALL is
+# its file, WALL-0.ppm and WALL-1.ppm each monitor's part.
+two_colour_monitors() {
+  WALL="$E2E_WORK/two-colour-monitors.bmp"
+  [ -f "$WALL" ] || convert -size 560x240 xc:'rgb(255,160,32)' -fill 'rgb(64,160,255)' \
+    -draw "rectangle 160,0 319,239" -draw "rectangle 440,0 559,239" -type TrueColor "BMP3:$WALL"
+  use_monitors "$WALL" 320x240 240x160
+  crop_monitor "$WALL" 0 "$WALL-0.ppm"
+  crop_monitor "$WALL" 1 "$WALL-1.ppm"
+}
+
+# On two monitors each runs its own: Turn a card about each monitor's middle, Beamspot a spot
+# in each, Scale a half-size picture of each monitor's desktop bouncing inside that monitor.
+test_each_moving_transform_moves_on_each_monitor_on_its_own() {
+  two_colour_monitors
+  local shot="$E2E_WORK/monitors.ppm" part="$E2E_WORK/monitor.ppm" m i frame runs lit box
+  local -a fronts backs sizes=(320x240 240x160)
+
+  start_saver Turn /s
+  wait_for_saver
+  fronts=(0 0) backs=(0 0)
+  for i in $(seq 30); do
+    grab_picture "$shot"
+    for m in 0 1; do
+      crop_monitor "$shot" $m "$part"
+      runs=$("$HOST_TOOLS/picture_tool" rows "$part") || fail "monitor $m: a frame whose rows differ: $runs"
+      frame=$(turn_frame "$runs") || fail "monitor $m: not a frame of its own card: $frame ($runs)"
+      case "$frame" in
+        front*) fronts[m]=$((fronts[m] + 1)) ;;
+        back*) backs[m]=$((backs[m] + 1)) ;;
+      esac
+    done
+    sleep 0.05
+  done
+  for m in 0 1; do
+    [ "${fronts[m]}" -ge 3 ] && [ "${backs[m]}" -ge 3 ] ||
+      fail "monitor $m over 30 frames: ${fronts[m]} of the front, ${backs[m]} of the back"
+  done
+  closes_on key Escape
+
+  start_saver Beamspot /s
+  wait_for_saver
+  sleep 0.5
+  for i in $(seq 10); do
+    grab_picture "$shot"
+    for m in 0 1; do
+      crop_monitor "$shot" $m "$part"
+      lit=$("$HOST_TOOLS/picture_tool" lit "$WALL-$m.ppm" "$part") || fail "monitor $m: light that is not its desktop"
+      read -r _ _ width height count <<<"$lit"
+      [ "$count" -gt 0 ] && [ "$width" -le 100 ] && [ "$height" -le 100 ] ||
+        fail "monitor $m: light over ${width}x$height pixels ($count)"
+    done
+    sleep 0.1
+  done
+  closes_on key a
+
+  start_saver Scale /s
+  wait_for_saver
+  sleep 1
+  for i in $(seq 10); do
+    grab_picture "$shot"
+    for m in 0 1; do
+      crop_monitor "$shot" $m "$part"
+      box=$(convert "$part" -format '%@' info:)
+      [[ "$box" =~ ^([0-9]+)x([0-9]+)\+[0-9]+\+[0-9]+$ ]] || fail "monitor $m: no picture: $box"
+      local w=${sizes[m]%x*} h=${sizes[m]#*x}
+      [ $((BASH_REMATCH[1] - w / 2)) -le 1 ] && [ $((BASH_REMATCH[1] - w / 2)) -ge 0 ] &&
+        [ $((BASH_REMATCH[2] - h / 2)) -le 1 ] && [ $((BASH_REMATCH[2] - h / 2)) -ge 0 ] ||
+        fail "monitor $m: lit over $box, not its half-size picture"
+    done
+    sleep 0.1
+  done
+  closes_on key x
+}
+
+# Scroll on two monitors scrolls each monitor's picture round within that monitor.
+test_scroll_scrolls_each_monitor_round_on_its_own() {
+  local wall shot="$E2E_WORK/monitors.ppm" part="$E2E_WORK/monitor.ppm" m i offset
+  local -a moved=(0 0)
+  wall=$(test_picture_bmp 560 240)
+  use_monitors "$wall" 320x240 240x160
+  for m in 0 1; do
+    crop_monitor "$wall" $m "$E2E_WORK/wall-$m.ppm"
+  done
+  start_saver Scroll /s
+  wait_for_saver
+  for i in $(seq 20); do
+    grab_picture "$shot"
+    for m in 0 1; do
+      crop_monitor "$shot" $m "$part"
+      offset=$("$HOST_TOOLS/picture_tool" scrolled "$E2E_WORK/wall-$m.ppm" "$part") ||
+        fail "monitor $m: not its own desktop moved down, every row intact"
+      [ "$offset" = 0 ] || moved[m]=$((moved[m] + 1))
+    done
+    sleep 0.1
+  done
+  [ "${moved[0]}" -ge 5 ] && [ "${moved[1]}" -ge 5 ] || fail "the pictures moved on ${moved[*]} grabs only"
+  closes_on key Return
+}

@@ -82,3 +82,35 @@ test_railpane_discs_move_right() {
   [ "$moved" -ge 1 ] || fail "no disc moved right"
   closes_on mousemove 160 126
 }
+
+# On two monitors each runs a scene of its own: the desktop shows on neither, and each has
+# shapes drawn on it.
+test_each_scene_draws_on_each_monitor_and_hides_its_desktop() {
+  local wall name seconds m shot="$E2E_WORK/monitors.png" part="$E2E_WORK/monitor.ppm" shown
+  wall=$(wallpaper_bmp 560 240)
+  use_monitors "$wall" 320x240 240x160
+  for m in 0 1; do
+    crop_monitor "$wall" $m "$E2E_WORK/wall-$m.ppm"
+  done
+  while read -r name seconds; do
+    start_saver "$name" /s
+    wait_for_saver
+    sleep "$seconds"
+    grab_screen "$shot"
+    for m in 0 1; do
+      crop_monitor "$shot" $m "$part"
+      [ -n "$(lit_colours "$part")" ] || fail "$name: nothing drawn on monitor $m after $seconds s"
+      # compare counts the pixels that differ: every one should.
+      shown=$(compare -metric AE "$part" "$E2E_WORK/wall-$m.ppm" null: 2>&1 || true)
+      [ $(( ${MONITOR_SIZES[m]%x*} * ${MONITOR_SIZES[m]#*x} - shown )) -le 10 ] ||
+        fail "$name: the desktop shows on monitor $m (only $shown pixels differ)"
+    done
+    closes_on key space
+  done <<'EOF2'
+Planets 3
+Railpane 2
+Star 2
+Snow 5
+Rain 3
+EOF2
+}

@@ -89,3 +89,44 @@ Mosaic mousemove_relative 0 5
 Blur key Tab
 EOF2
 }
+
+# Grabs the screen every tenth of a second; for each monitor I of use_monitors, the first grab
+# whose part for that monitor differs from BEFORE-I.ppm goes into OUT-I.ppm. Fails after SECONDS.
+first_change_on_each_monitor() {  # BEFORE OUT SECONDS
+  local start=$SECONDS shot="$E2E_WORK/monitors.ppm" m
+  local -a waiting=("${!MONITOR_SIZES[@]}") unchanged
+  while [ ${#waiting[@]} -gt 0 ]; do
+    [ $((SECONDS - start)) -lt "$3" ] || fail "monitors ${waiting[*]} still show the desktop after $3 s"
+    grab_picture "$shot"
+    unchanged=()
+    for m in "${waiting[@]}"; do
+      crop_monitor "$shot" "$m" "$2-$m.ppm"
+      same_picture "$1-$m.ppm" "$2-$m.ppm" && unchanged+=("$m")
+    done
+    waiting=("${unchanged[@]}")
+    sleep 0.1
+  done
+}
+
+# On two monitors of different sizes each shows what the transform makes of its own part of
+# the desktop, exactly as a PC with that monitor alone would: nothing is carried across the
+# bezel (Edge's and Emboss's neighbours, Overflip's mirror, Mosaic's tiles from each monitor's
+# corner, Blur's kernel in its first pass).
+test_each_still_transform_makes_each_monitors_picture_on_its_own() {
+  local wall name m
+  wall=$(test_picture_bmp 560 240)
+  use_monitors "$wall" 320x240 240x160
+  for m in 0 1; do
+    crop_monitor "$wall" $m "$E2E_WORK/wall-$m.ppm"
+  done
+  for name in Sepia Edge Emboss Overflip Mosaic Blur; do
+    start_saver "$name" /s
+    wait_for_saver
+    first_change_on_each_monitor "$E2E_WORK/wall" "$E2E_WORK/$name" 20
+    for m in 0 1; do
+      "$HOST_TOOLS/picture_tool" expect "$name" "$E2E_WORK/wall-$m.ppm" "$E2E_WORK/$name-$m.ppm" ||
+        fail "monitor $m: not what $name makes of that monitor's desktop"
+    done
+    closes_on key Escape
+  done
+}

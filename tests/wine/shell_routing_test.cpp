@@ -182,6 +182,26 @@ TEST(ShellRouting, FullScreen)
     EXPECT_EQ(RunFullScreenSaver([](HWND saver) { CheckRoutes(saver, kFullScreen, "Screen Saver"); }), 0);
 }
 
+// A display change that leaves the monitors as the saver was made for them goes by; one that
+// adds, takes away, moves or resizes a monitor closes the saver as input would: its windows no
+// longer cover the screens.
+TEST(ShellRouting, ADisplayChangeClosesTheSaverOnlyWhenTheMonitorsChanged)
+{
+    EXPECT_EQ(RunFullScreenSaver([](HWND saver) {
+                  const LPARAM size = MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+                  MSG close;
+                  ShellWindowProc(saver, WM_DISPLAYCHANGE, 32, size);
+                  EXPECT_FALSE(PeekMessageA(&close, saver, WM_CLOSE, WM_CLOSE, PM_REMOVE))
+                      << "closed when nothing changed";
+                  // As if the screen had been larger when the saver started.
+                  saverState.monitors.frame.right += 1;
+                  ShellWindowProc(saver, WM_DISPLAYCHANGE, 32, size);
+                  EXPECT_TRUE(PeekMessageA(&close, saver, WM_CLOSE, WM_CLOSE, PM_REMOVE))
+                      << "still running over monitors that changed";
+              }),
+              0);
+}
+
 TEST(ShellRouting, Preview)
 {
     EXPECT_EQ(RunPreviewSaver(152, 112, [](HWND saver) { CheckRoutes(saver, kPreview, "Preview"); }), 0);

@@ -14,6 +14,7 @@
 #include "gdi_count.h"
 #include "guarded_blocks.h"
 #include "heap_use.h"
+#include "saver_state.h"
 #include "saver_run.h"
 
 namespace {
@@ -24,6 +25,14 @@ int SoakTicks()
 {
     const char* ticks = getenv("SAVER_SOAK_TICKS");
     return ticks && atoi(ticks) > 0 ? atoi(ticks) : 5000;
+}
+
+// The windows a full-screen effect must run in: SAVER_MONITORS from the environment, which the
+// test runner gives where it runs the soak on several monitors, or 1.
+int FullScreenEffectWindows()
+{
+    const char* monitors = getenv("SAVER_MONITORS");
+    return monitors && atoi(monitors) > 0 ? atoi(monitors) : 1;
 }
 
 // A first round makes whatever the platform and the effect make once, on first use.
@@ -70,18 +79,28 @@ bool IsPreview(HWND saver)
     return (GetWindowLongA(saver, GWL_STYLE) & WS_CHILD) != 0;
 }
 
-// Ticks as the timer gives them, with the window's other life mixed in.
+// Ticks as the timer gives them, with the window's other life mixed in: to each window the
+// effect runs in (each pane full screen on several monitors), and the shell's messages to the
+// saver window too where that is another.
 void RunMixed(HWND saver, int ticks)
 {
     const bool preview = IsPreview(saver);
+    HWND effectWindows[kMaxPanes];
+    const int count = EffectWindowsOf(saver, effectWindows);
     for (int tick = 1; tick <= ticks; ++tick) {
-        SendMessageA(saver, WM_TIMER, 200, 0);
+        for (int i = 0; i < count; ++i)
+            SendMessageA(effectWindows[i], WM_TIMER, 200, 0);
         if (tick % kTicksPerRepaint == 0)
-            RedrawWindow(saver, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            RedrawWindow(saver, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         if (tick % kTicksPerRound == 0) {
             for (const ShellMessage& message : kShellMessages) {
-                if (preview || !message.closesFullScreen)
+                if (preview || !message.closesFullScreen) {
                     SendMessageA(saver, message.message, message.wParam, message.lParam);
+                    for (int i = 0; i < count; ++i) {
+                        if (effectWindows[i] != saver)
+                            SendMessageA(effectWindows[i], message.message, message.wParam, message.lParam);
+                    }
+                }
             }
             // What the messages posted (help for a preview's settings page) goes as it would.
             MSG posted;
@@ -169,6 +188,9 @@ TEST_P(SaverSoak, LeavesDcsObjectsAndHeapsAsTheyWere)
     HeapUse beforeSoak, afterSoak;
     GdiCensus censusBefore = {}, censusAfter = {};
     run([&](HWND saver) {
+        HWND effectWindows[kMaxPanes];
+        if (!IsPreview(saver))
+            EXPECT_EQ(EffectWindowsOf(saver, effectWindows), FullScreenEffectWindows()) << "windows the effect runs in";
         RunMixed(saver, kWarmUpTicks);
         censusBefore = TakeCensus();
         beforeSoak = MeasureHeaps();

@@ -7,19 +7,24 @@
 #include "spot_motion.h"
 #include "transform_proc.h"
 
-static HBITMAP DesktopSnapshot;
-static HDC snapshotDC;
-static HGDIOBJ previousBitmap;  // what snapshotDC held before the snapshot
-static Spot spot;
+struct BeamspotState {
+    HBITMAP desktopSnapshot;
+    HDC snapshotDC;
+    HGDIOBJ previousBitmap;  // what snapshotDC held before the snapshot
+    Spot spot;
+    BOOL keepsFirstPicture;  // a pane's first erase shows the picture taken when it was made
+};
 
-static void FreeSnapshot()
+static BeamspotState beamspots[kMaxPanes];
+
+static void FreeSnapshot(BeamspotState& beamspot)
 {
-    if (!snapshotDC)
+    if (!beamspot.snapshotDC)
         return;
-    SelectObject(snapshotDC, previousBitmap);
-    FreeBitmap(DesktopSnapshot);
-    DeleteDC(snapshotDC);
-    snapshotDC = nullptr;
+    SelectObject(beamspot.snapshotDC, beamspot.previousBitmap);
+    FreeBitmap(beamspot.desktopSnapshot);
+    DeleteDC(beamspot.snapshotDC);
+    beamspot.snapshotDC = nullptr;
 }
 
 static HRGN SpotRegion(const Spot& at)
@@ -28,54 +33,72 @@ static HRGN SpotRegion(const Spot& at)
 }
 
 // The picture through the spot, and the DC left unclipped after.
-static void ShowSpot(HDC dc, const RECT& client, const Spot& at)
+static void ShowSpot(const BeamspotState& beamspot, HDC dc, const RECT& client, const Spot& at)
 {
     HRGN spotRgn = SpotRegion(at);
     SelectClipRgn(dc, spotRgn);
-    if (snapshotDC)
-        BitBlt(dc, 0, 0, client.right, client.bottom, snapshotDC, 0, 0, SRCCOPY);
+    if (beamspot.snapshotDC)
+        BitBlt(dc, 0, 0, client.right, client.bottom, beamspot.snapshotDC, 0, 0, SRCCOPY);
     SelectClipRgn(dc, nullptr);
     DeleteObject(spotRgn);
 }
 
-static BOOL CreateBeamspot(HWND, HDC, const void*)
+// The picture again, from what the screen shows now under the window.
+static void TakePicture(BeamspotState& beamspot, HWND window, const RECT& client)
 {
-    spot = kSpotStart;
+    FreeSnapshot(beamspot);
+    const POINT origin = DesktopOriginOf(window);
+    HWND desktopWindow = GetDesktopWindow();
+    HDC desktopDC = GetDC(desktopWindow);
+    // Without a bitmap of the window's size there is no picture: the spot shows black.
+    beamspot.desktopSnapshot = CreatePictureBitmap(desktopDC, client.right, client.bottom);
+    if (beamspot.desktopSnapshot) {
+        beamspot.snapshotDC = CreateCompatibleDC(desktopDC);
+        beamspot.previousBitmap = SelectObject(beamspot.snapshotDC, beamspot.desktopSnapshot);
+        BitBlt(beamspot.snapshotDC, 0, 0, client.right, client.bottom, desktopDC, origin.x, origin.y, SRCCOPY);
+    }
+    ReleaseDC(desktopWindow, desktopDC);
+}
+
+// On several monitors the saver window is shown over all of them at once, and a pane's first
+// erase may come after the platform has shown the panes beside it, or the window around
+// them, black: a pane takes its first picture when it is made, before anything of the saver
+// shows.
+static BOOL CreateBeamspot(BeamspotState& beamspot, HWND window, HDC)
+{
+    beamspot.spot = kSpotStart;
+    if (IsPane(window)) {
+        RECT client;
+        GetClientRect(window, &client);
+        TakePicture(beamspot, window, client);
+        beamspot.keepsFirstPicture = TRUE;
+    }
     return TRUE;
 }
 
 // The picture again, from what the screen shows now; the window black but for the spot.
-static void RepaintBeamspot(HWND window, HDC eraseDC, const void*)
+static void RepaintBeamspot(BeamspotState& beamspot, HWND window, HDC eraseDC)
 {
     RECT client;
     GetClientRect(window, &client);
-    FreeSnapshot();
-    HWND desktopWindow = GetDesktopWindow();
-    HDC desktopDC = GetDC(desktopWindow);
-    // Without a bitmap of the window's size there is no picture: the spot shows black.
-    DesktopSnapshot = CreatePictureBitmap(desktopDC, client.right, client.bottom);
-    if (DesktopSnapshot) {
-        snapshotDC = CreateCompatibleDC(desktopDC);
-        previousBitmap = SelectObject(snapshotDC, DesktopSnapshot);
-        BitBlt(snapshotDC, 0, 0, client.right, client.bottom, desktopDC, 0, 0, SRCCOPY);
-    }
-    ReleaseDC(desktopWindow, desktopDC);
-
+    if (!beamspot.keepsFirstPicture)
+        TakePicture(beamspot, window, client);
+    beamspot.keepsFirstPicture = FALSE;
     FillRect(eraseDC, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    ShowSpot(eraseDC, client, spot);
+    ShowSpot(beamspot, eraseDC, client, beamspot.spot);
 }
 
 // The new spot is lit before the old one is blacked out, and the blackout spares their
 // overlap, so what both cover stays lit throughout.
-static void MoveSpot(HWND window, HDC windowDC, const void*)
+static void MoveSpot(BeamspotState& beamspot, HWND window, HDC windowDC)
 {
     RECT client;
     GetClientRect(window, &client);
-    const Spot next = NextSpot(spot, client.right, client.bottom);
-    ShowSpot(windowDC, client, next);
+    const Spot next = NextSpot(beamspot.spot, client.right, client.bottom);
+    ShowSpot(beamspot, windowDC, client, next);
 
     HRGN crescentRgn = CreateRectRgn(0, 0, 0, 0);
-    HRGN oldSpotRgn = SpotRegion(spot);
+    HRGN oldSpotRgn = SpotRegion(beamspot.spot);
     HRGN newSpotRgn = SpotRegion(next);
     CombineRgn(crescentRgn, oldSpotRgn, newSpotRgn, RGN_DIFF);
     SelectClipRgn(windowDC, crescentRgn);
@@ -84,16 +107,17 @@ static void MoveSpot(HWND window, HDC windowDC, const void*)
     DeleteObject(crescentRgn);
     DeleteObject(oldSpotRgn);
     DeleteObject(newSpotRgn);
-    spot = next;
+    beamspot.spot = next;
 }
 
-static void DestroyBeamspot(const void*)
+static void DestroyBeamspot(BeamspotState& beamspot)
 {
-    FreeSnapshot();
+    FreeSnapshot(beamspot);
 }
 
 // A step every 30 ms.
-static const TransformEffect kBeamspot = {30, CreateBeamspot, MoveSpot, RepaintBeamspot, DestroyBeamspot, nullptr};
+static const TransformEffect<BeamspotState> kBeamspot = {30, beamspots, CreateBeamspot, MoveSpot, RepaintBeamspot,
+                                                         DestroyBeamspot};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

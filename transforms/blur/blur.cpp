@@ -10,70 +10,75 @@
 #include "pixel_memory.h"
 #include "transform_proc.h"
 
-static HBITMAP DesktopSnapshot;
-static uint32_t* currentPixels;  // the input of the pass under way: what the window shows
-static uint32_t* nextPixels;     // its output
-static int32_t width;
-static int32_t height;
-static int32_t currentRow;
-static BOOL isReady;
+struct BlurState {
+    HBITMAP desktopSnapshot;
+    uint32_t* currentPixels;  // the input of the pass under way: what the window shows
+    uint32_t* nextPixels;     // its output
+    int32_t width;
+    int32_t height;
+    int32_t currentRow;
+    BOOL isReady;
+};
+
+static BlurState blurs[kMaxPanes];
 
 // Without room for the two arrays there is no blur: the desktop stays, and input still
 // closes the saver.
-static BOOL CreateBlur(HWND window, HDC windowDC, const void*)
+static BOOL CreateBlur(BlurState& blur, HWND window, HDC windowDC)
 {
     RECT client;
     GetClientRect(window, &client);
-    width = client.right;
-    height = client.bottom;
-    currentPixels = AllocatePixels(width, height);
-    nextPixels = AllocatePixels(width, height);
-    DesktopSnapshot = TakeDesktopSnapshot(windowDC, width, height);
-    currentRow = 0;
-    isReady = currentPixels && nextPixels && DesktopSnapshot &&
-              ReadPixels(windowDC, DesktopSnapshot, width, height, currentPixels);
-    return isReady;
+    blur.width = client.right;
+    blur.height = client.bottom;
+    blur.currentPixels = AllocatePixels(blur.width, blur.height);
+    blur.nextPixels = AllocatePixels(blur.width, blur.height);
+    blur.desktopSnapshot = TakeDesktopSnapshot(window, windowDC, blur.width, blur.height);
+    blur.isReady = blur.currentPixels && blur.nextPixels && blur.desktopSnapshot &&
+                   ReadPixels(windowDC, blur.desktopSnapshot, blur.width, blur.height, blur.currentPixels);
+    return blur.isReady;
 }
 
-static void BlurRow(HWND, HDC windowDC, const void*)
+static void BlurRow(BlurState& blur, HWND, HDC windowDC)
 {
-    if (!isReady)
+    if (!blur.isReady)
         return;
-    const PixelView picture = {currentPixels, width, height};
-    uint32_t* next = nextPixels + static_cast<size_t>(width) * currentRow;
+    const int32_t width = blur.width;
+    const int32_t height = blur.height;
+    const PixelView picture = {blur.currentPixels, width, height};
+    uint32_t* next = blur.nextPixels + static_cast<size_t>(width) * blur.currentRow;
     for (int32_t x = 0; x < width; ++x)
-        next[x] = BlurPixel(picture, x, currentRow);
+        next[x] = BlurPixel(picture, x, blur.currentRow);
 
-    if (currentRow == height - 1) {
+    if (blur.currentRow == height - 1) {
         const size_t count = static_cast<size_t>(width) * height;
-        std::memcpy(currentPixels, nextPixels, sizeof(uint32_t) * count);
+        std::memcpy(blur.currentPixels, blur.nextPixels, sizeof(uint32_t) * count);
         // The next pass writes every value of nextPixels again: it can carry the picture to the
         // bitmap on the way.
         for (size_t i = 0; i < count; ++i)
-            nextPixels[i] = DibPixelOf(nextPixels[i]);
-        WritePixelRows(windowDC, DesktopSnapshot, height, 0, width, height, nextPixels);
-        ShowBitmap(windowDC, DesktopSnapshot, width, height);
-        currentRow = 0;
+            blur.nextPixels[i] = DibPixelOf(blur.nextPixels[i]);
+        WritePixelRows(windowDC, blur.desktopSnapshot, height, 0, width, height, blur.nextPixels);
+        ShowBitmap(windowDC, blur.desktopSnapshot, width, height);
+        blur.currentRow = 0;
     } else {
-        ++currentRow;
+        ++blur.currentRow;
     }
 }
 
-static void RepaintBlur(HWND, HDC dc, const void*)
+static void RepaintBlur(BlurState& blur, HWND, HDC dc)
 {
-    ShowBitmap(dc, DesktopSnapshot, width, height);
+    ShowBitmap(dc, blur.desktopSnapshot, blur.width, blur.height);
 }
 
-static void DestroyBlur(const void*)
+static void DestroyBlur(BlurState& blur)
 {
-    FreeBitmap(DesktopSnapshot);
-    FreePixels(currentPixels);
-    FreePixels(nextPixels);
-    isReady = FALSE;
+    FreeBitmap(blur.desktopSnapshot);
+    FreePixels(blur.currentPixels);
+    FreePixels(blur.nextPixels);
+    blur.isReady = FALSE;
 }
 
 // Rows come as fast as the platform delivers ticks.
-static const TransformEffect kBlur = {1, CreateBlur, BlurRow, RepaintBlur, DestroyBlur, nullptr};
+static const TransformEffect<BlurState> kBlur = {1, blurs, CreateBlur, BlurRow, RepaintBlur, DestroyBlur};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

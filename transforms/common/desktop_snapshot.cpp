@@ -1,5 +1,6 @@
 #include "desktop_snapshot.h"
 
+#include "effect.h"
 #include "pixel_memory.h"
 
 HBITMAP CreatePictureBitmap(HDC dc, int width, int height)
@@ -24,9 +25,20 @@ static HBITMAP CopyOfDesktop(HDC windowDC, int left, int top, int width, int hei
     return snapshot;
 }
 
-HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height)
+POINT DesktopOriginOf(HWND window)
 {
-    return CopyOfDesktop(windowDC, 0, 0, width, height);
+    // A pane's corner in the desktop window's own coordinates, whichever point of the screen
+    // the platform puts that window's origin at.
+    POINT origin = {0, 0};
+    if (IsPane(window))
+        MapWindowPoints(window, GetDesktopWindow(), &origin, 1);
+    return origin;
+}
+
+HBITMAP TakeDesktopSnapshot(HWND window, HDC windowDC, int width, int height)
+{
+    const POINT origin = DesktopOriginOf(window);
+    return CopyOfDesktop(windowDC, origin.x, origin.y, width, height);
 }
 
 HBITMAP TakeScreenSnapshot(HWND window, HDC windowDC, int width, int height)

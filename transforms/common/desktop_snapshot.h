@@ -14,8 +14,12 @@ HBITMAP CreatePictureBitmap(HDC dc, int width, int height);
 // saver window's DC that holds WIDTH x HEIGHT of the screen pixel for pixel; NULL when no
 // bitmap of that size can be made.
 
-// From the screen's top-left corner.
-HBITMAP TakeDesktopSnapshot(HDC windowDC, int width, int height);
+// From the top-left corner of the monitor WINDOW covers: the screen's, but for a pane of a PC
+// with several monitors (effect.h), which takes its own monitor's picture.
+HBITMAP TakeDesktopSnapshot(HWND window, HDC windowDC, int width, int height);
+
+// Where that corner is on the desktop window's DC.
+POINT DesktopOriginOf(HWND window);
 
 // From the top-left corner of WINDOW's client area: what the user saw where the window is.
 // Not read from the window itself, which on some platforms (Wine) reads as black until it

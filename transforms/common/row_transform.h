@@ -15,8 +15,10 @@ void MakeRow(const PixelView& picture, int32_t top, int32_t, uint32_t* row)
 }
 
 template <PixelFunction pixel>
+constexpr StillTransform kRowTransform = {1, MakeRow<pixel>};
+
+template <PixelFunction pixel>
 LRESULT RowTransformProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static const StillTransform kRowTransform = {1, MakeRow<pixel>};
-    return StillTransformProc(kRowTransform, window, message, wParam, lParam);
+    return StillTransformProc<kRowTransform<pixel>>(window, message, wParam, lParam);
 }

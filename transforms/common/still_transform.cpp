@@ -1,82 +1,56 @@
 #include "still_transform.h"
 
-#include "animation_timer.h"
 #include "desktop_snapshot.h"
 #include "pixel_memory.h"
-#include "transform_proc.h"
 
-static HBITMAP DesktopSnapshot;
-static HBITMAP resultBitmap;
-static uint32_t* snapshotPixels;  // the snapshot, read once, as the band function sees it
-static uint32_t* bandPixels;      // the band being made
-static int32_t width;
-static int32_t height;
-static int32_t bandTop;
-static BOOL isReady;  // every buffer there and the snapshot read
-static BOOL isShown;
-
-static const StillTransform& TransformOf(const void* context)
+BOOL CreateStill(StillState& still, int32_t bandRows, HWND window, HDC windowDC)
 {
-    return *static_cast<const StillTransform*>(context);
-}
-
-static BOOL CreateStill(HWND window, HDC windowDC, const void* context)
-{
-    bandTop = 0;
-    isShown = FALSE;
     RECT client;
     GetClientRect(window, &client);
-    width = client.right;
-    height = client.bottom;
-    DesktopSnapshot = TakeDesktopSnapshot(windowDC, width, height);
-    resultBitmap = CreatePictureBitmap(windowDC, width, height);
-    snapshotPixels = AllocatePixels(width, height);
-    bandPixels = AllocatePixels(width, TransformOf(context).bandRows);
-    isReady = DesktopSnapshot && resultBitmap && snapshotPixels && bandPixels &&
-              ReadPixels(windowDC, DesktopSnapshot, width, height, snapshotPixels);
-    return isReady;
+    still.width = client.right;
+    still.height = client.bottom;
+    still.desktopSnapshot = TakeDesktopSnapshot(window, windowDC, still.width, still.height);
+    still.resultBitmap = CreatePictureBitmap(windowDC, still.width, still.height);
+    still.snapshotPixels = AllocatePixels(still.width, still.height);
+    still.bandPixels = AllocatePixels(still.width, bandRows);
+    still.isReady = still.desktopSnapshot && still.resultBitmap && still.snapshotPixels && still.bandPixels &&
+                    ReadPixels(windowDC, still.desktopSnapshot, still.width, still.height, still.snapshotPixels);
+    return still.isReady;
 }
 
-static void MakeBand(HWND window, HDC windowDC, const void* context)
+void MakeBand(StillState& still, const StillTransform& transform, HWND window, HDC windowDC)
 {
-    if (!isReady)
+    if (!still.isReady)
         return;
-    const StillTransform& transform = TransformOf(context);
     const int32_t rows = transform.bandRows;
-    const PixelView picture = {snapshotPixels, width, height};
-    transform.makeBand(picture, bandTop, rows, bandPixels);
+    const int32_t width = still.width;
+    const PixelView picture = {still.snapshotPixels, width, still.height};
+    transform.makeBand(picture, still.bandTop, rows, still.bandPixels);
     for (int32_t i = 0; i < width * rows; ++i)
-        bandPixels[i] = DibPixelOf(bandPixels[i]);
+        still.bandPixels[i] = DibPixelOf(still.bandPixels[i]);
 
-    WritePixelRows(windowDC, resultBitmap, height, bandTop, width, rows, bandPixels);
+    WritePixelRows(windowDC, still.resultBitmap, still.height, still.bandTop, width, rows, still.bandPixels);
 
-    if (bandTop < height - 1) {
-        bandTop += rows;
+    if (still.bandTop < still.height - 1) {
+        still.bandTop += rows;
     } else {
-        ShowBitmap(windowDC, resultBitmap, width, height);
-        isShown = TRUE;
-        bandTop = 0;
+        ShowBitmap(windowDC, still.resultBitmap, width, still.height);
+        still.isShown = TRUE;
+        still.bandTop = 0;
         StopAnimation(window);
     }
 }
 
-static void RepaintStill(HWND, HDC dc, const void*)
+void RepaintStill(StillState& still, HWND, HDC dc)
 {
-    ShowBitmap(dc, isShown ? resultBitmap : DesktopSnapshot, width, height);
+    ShowBitmap(dc, still.isShown ? still.resultBitmap : still.desktopSnapshot, still.width, still.height);
 }
 
-static void DestroyStill(const void*)
+void DestroyStill(StillState& still)
 {
-    FreeBitmap(DesktopSnapshot);
-    FreeBitmap(resultBitmap);
-    FreePixels(snapshotPixels);
-    FreePixels(bandPixels);
-    isReady = FALSE;
-}
-
-LRESULT StillTransformProc(const StillTransform& transform, HWND window, UINT message, WPARAM wParam,
-                           LPARAM lParam)
-{
-    const TransformEffect still = {1, CreateStill, MakeBand, RepaintStill, DestroyStill, &transform};
-    return TransformProc(still, window, message, wParam, lParam);
+    FreeBitmap(still.desktopSnapshot);
+    FreeBitmap(still.resultBitmap);
+    FreePixels(still.snapshotPixels);
+    FreePixels(still.bandPixels);
+    still.isReady = FALSE;
 }

@@ -6,17 +6,43 @@
 #include <windows.h>
 
 #include "pixel_view.h"
+#include "transform_proc.h"
 
 // Fills BAND, rows x picture.width COLORREF values, with the result's rows from TOP down.
 using BandFunction = void (*)(const PixelView& picture, int32_t top, int32_t rows, uint32_t* band);
 
-// What tells one still transform from another: each has its own, which the frame's steps
-// are given as their context.
+// What tells one still transform from another.
 struct StillTransform {
     int32_t bandRows;
     BandFunction makeBand;
 };
 
+// A pane's picture on its way.
+struct StillState {
+    HBITMAP desktopSnapshot;
+    HBITMAP resultBitmap;
+    uint32_t* snapshotPixels;  // the snapshot, read once, as the band function sees it
+    uint32_t* bandPixels;      // the band being made
+    int32_t width;
+    int32_t height;
+    int32_t bandTop;
+    BOOL isReady;  // every buffer there and the snapshot read
+    BOOL isShown;
+};
+
+BOOL CreateStill(StillState& still, int32_t bandRows, HWND window, HDC windowDC);
+void MakeBand(StillState& still, const StillTransform& transform, HWND window, HDC windowDC);
+void RepaintStill(StillState& still, HWND window, HDC dc);
+void DestroyStill(StillState& still);
+
 // A 1 ms timer: the bands come as fast as the platform delivers ticks.
-LRESULT StillTransformProc(const StillTransform& transform, HWND window, UINT message, WPARAM wParam,
-                           LPARAM lParam);
+template <const StillTransform& transform>
+LRESULT StillTransformProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    static StillState stills[kMaxPanes];
+    static const TransformEffect<StillState> kStill = {
+        1, stills,
+        [](StillState& still, HWND w, HDC dc) { return CreateStill(still, transform.bandRows, w, dc); },
+        [](StillState& still, HWND w, HDC dc) { MakeBand(still, transform, w, dc); }, RepaintStill, DestroyStill};
+    return TransformProc(kStill, window, message, wParam, lParam);
+}

@@ -7,5 +7,5 @@ static const StillTransform kMosaic = {kTileSize, MosaicBand};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return StillTransformProc(kMosaic, window, message, wParam, lParam);
+    return StillTransformProc<kMosaic>(window, message, wParam, lParam);
 }

@@ -10,55 +10,60 @@
 #include "scroll_motion.h"
 #include "transform_proc.h"
 
-static uint32_t* picturePixels;
-static int32_t width;
-static int32_t height;
-static ScrollMotion motion;
-static int32_t shownOffset;  // where the window shows the picture's top row
+struct ScrollState {
+    uint32_t* picturePixels;
+    int32_t width;
+    int32_t height;
+    ScrollMotion motion;
+    int32_t shownOffset;  // where the window shows the picture's top row
+};
 
-static BOOL CreateScroll(HWND window, HDC windowDC, const void*)
+static ScrollState scrolls[kMaxPanes];
+
+static BOOL CreateScroll(ScrollState& scroll, HWND window, HDC windowDC)
 {
     RECT client;
     GetClientRect(window, &client);
-    width = client.right;
-    height = client.bottom;
-    motion = kScrollStart;
-    shownOffset = 0;
-    picturePixels = TakeScreenPixels(window, windowDC, width, height);
-    return picturePixels != nullptr;
+    scroll.width = client.right;
+    scroll.height = client.bottom;
+    scroll.motion = kScrollStart;
+    scroll.picturePixels = TakeScreenPixels(window, windowDC, scroll.width, scroll.height);
+    return scroll.picturePixels != nullptr;
 }
 
 // The picture on DC with its top row at OFFSET: two copies that cover every row once.
-static void DrawPictureAt(HDC dc, int32_t offset)
+static void DrawPictureAt(const ScrollState& scroll, HDC dc, int32_t offset)
 {
-    if (!picturePixels)
+    if (!scroll.picturePixels)
         return;
-    for (const ScrollBand& band : {UpperBand(offset, height), LowerBand(offset, height)})
-        DrawPixels(dc, 0, band.windowTop, width, band.rows, picturePixels + static_cast<size_t>(width) * band.pictureTop);
+    for (const ScrollBand& band : {UpperBand(offset, scroll.height), LowerBand(offset, scroll.height)})
+        DrawPixels(dc, 0, band.windowTop, scroll.width, band.rows,
+                   scroll.picturePixels + static_cast<size_t>(scroll.width) * band.pictureTop);
 }
 
-static void ScrollStep(HWND, HDC windowDC, const void*)
+static void ScrollStep(ScrollState& scroll, HWND, HDC windowDC)
 {
     // The offsets are remainders of the height: a window without rows has nothing to scroll.
-    if (height <= 0)
+    if (scroll.height <= 0)
         return;
-    DrawPictureAt(windowDC, motion.offset);
-    shownOffset = motion.offset;
-    motion = NextScroll(motion, height);
+    DrawPictureAt(scroll, windowDC, scroll.motion.offset);
+    scroll.shownOffset = scroll.motion.offset;
+    scroll.motion = NextScroll(scroll.motion, scroll.height);
 }
 
-static void RepaintScroll(HWND, HDC dc, const void*)
+static void RepaintScroll(ScrollState& scroll, HWND, HDC dc)
 {
-    DrawPictureAt(dc, shownOffset);
+    DrawPictureAt(scroll, dc, scroll.shownOffset);
 }
 
-static void DestroyScroll(const void*)
+static void DestroyScroll(ScrollState& scroll)
 {
-    FreePixels(picturePixels);
+    FreePixels(scroll.picturePixels);
 }
 
 // Twenty steps a second.
-static const TransformEffect kScroll = {50, CreateScroll, ScrollStep, RepaintScroll, DestroyScroll, nullptr};
+static const TransformEffect<ScrollState> kScroll = {50, scrolls, CreateScroll, ScrollStep, RepaintScroll,
+                                                     DestroyScroll};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

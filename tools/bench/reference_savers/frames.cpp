@@ -15,9 +15,13 @@ struct FramesSetting {
     int interval;
 };
 
-static FramesSetting setting;
-static uint32_t* frames[2];
-static int shownFrame;
+struct FramesState {
+    FramesSetting setting;
+    uint32_t* frames[2];
+    int shownFrame;
+};
+
+static FramesState framesStates[kMaxPanes];
 
 // The number at TEXT, and TEXT moved past its digits.
 static int ReadNumber(const char*& text)
@@ -44,39 +48,39 @@ static FramesSetting SettingFor(HWND window)
     return asked;
 }
 
-static BOOL CreateFrames(HWND, HDC, const void*)
+static BOOL CreateFrames(FramesState& state, HWND window, HDC)
 {
-    shownFrame = 0;
-    for (uint32_t*& frame : frames) {
-        frame = AllocatePixels(setting.width, setting.height);
-        const size_t count = frame ? static_cast<size_t>(setting.width) * setting.height : 0;
+    state.setting = SettingFor(window);
+    for (uint32_t*& frame : state.frames) {
+        frame = AllocatePixels(state.setting.width, state.setting.height);
+        const size_t count = frame ? static_cast<size_t>(state.setting.width) * state.setting.height : 0;
         for (size_t i = 0; i < count; ++i)
-            frame[i] = static_cast<uint32_t>(i * 2654435761u) >> (&frame == &frames[0] ? 8 : 9);
+            frame[i] = static_cast<uint32_t>(i * 2654435761u) >> (&frame == &state.frames[0] ? 8 : 9);
     }
     return TRUE;
 }
 
-static void DrawFrame(HWND, HDC windowDC, const void*)
+static void DrawFrame(FramesState& state, HWND, HDC windowDC)
 {
-    shownFrame ^= 1;
-    if (frames[shownFrame])
-        DrawPixels(windowDC, 0, 0, setting.width, setting.height, frames[shownFrame]);
+    state.shownFrame ^= 1;
+    if (state.frames[state.shownFrame])
+        DrawPixels(windowDC, 0, 0, state.setting.width, state.setting.height, state.frames[state.shownFrame]);
 }
 
-static void RepaintFrames(HWND, HDC, const void*) {}
+static void RepaintFrames(FramesState&, HWND, HDC) {}
 
-static void DestroyFrames(const void*)
+static void DestroyFrames(FramesState& state)
 {
-    for (uint32_t*& frame : frames)
+    for (uint32_t*& frame : state.frames)
         FreePixels(frame);
 }
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    static TransformEffect frames = {20, CreateFrames, DrawFrame, RepaintFrames, DestroyFrames, nullptr};
-    if (message == WM_CREATE) {
-        setting = SettingFor(window);
-        frames.timerInterval = setting.interval;
-    }
+    // The pace is the environment's, read before the timer starts.
+    static TransformEffect<FramesState> frames = {20, framesStates, CreateFrames, DrawFrame, RepaintFrames,
+                                                  DestroyFrames};
+    if (message == WM_CREATE)
+        frames.timerInterval = SettingFor(window).interval;
     return TransformProc(frames, window, message, wParam, lParam);
 }

@@ -6,50 +6,55 @@
 #include "spot_motion.h"
 #include "transform_proc.h"
 
-static HBITMAP DesktopSnapshot;
-static Spot spot;
+struct SpotlightState {
+    HBITMAP desktopSnapshot;
+    Spot spot;
+};
+
+static SpotlightState spotlights[kMaxPanes];
 
 static RECT SquareOf(const Spot& at)
 {
     return {at.x, at.y, at.x + kSpotSize, at.y + kSpotSize};
 }
 
-static BOOL CreateSpotlight(HWND window, HDC windowDC, const void*)
+static BOOL CreateSpotlight(SpotlightState& spotlight, HWND window, HDC windowDC)
 {
     RECT client;
     GetClientRect(window, &client);
-    DesktopSnapshot = TakeDesktopSnapshot(windowDC, client.right, client.bottom);
-    spot = kSpotStart;
-    return DesktopSnapshot != nullptr;
+    spotlight.desktopSnapshot = TakeDesktopSnapshot(window, windowDC, client.right, client.bottom);
+    spotlight.spot = kSpotStart;
+    return spotlight.desktopSnapshot != nullptr;
 }
 
-static void MoveSpotlight(HWND window, HDC windowDC, const void*)
+static void MoveSpotlight(SpotlightState& spotlight, HWND window, HDC windowDC)
 {
     RECT client;
     GetClientRect(window, &client);
-    const RECT old = SquareOf(spot);
+    const RECT old = SquareOf(spotlight.spot);
     FillRect(windowDC, &old, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    spot = NextSpot(spot, client.right, client.bottom);
+    const Spot spot = spotlight.spot = NextSpot(spotlight.spot, client.right, client.bottom);
     HDC memoryDC = CreateCompatibleDC(windowDC);
-    HGDIOBJ previousBitmap = SelectObject(memoryDC, DesktopSnapshot);
+    HGDIOBJ previousBitmap = SelectObject(memoryDC, spotlight.desktopSnapshot);
     BitBlt(windowDC, spot.x, spot.y, kSpotSize, kSpotSize, memoryDC, spot.x, spot.y, SRCCOPY);
     SelectObject(memoryDC, previousBitmap);
     DeleteDC(memoryDC);
 }
 
-static void RepaintSpotlight(HWND window, HDC dc, const void*)
+static void RepaintSpotlight(SpotlightState&, HWND window, HDC dc)
 {
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
-static void DestroySpotlight(const void*)
+static void DestroySpotlight(SpotlightState& spotlight)
 {
-    FreeBitmap(DesktopSnapshot);
+    FreeBitmap(spotlight.desktopSnapshot);
 }
 
-static const TransformEffect kSpotlight = {30, CreateSpotlight, MoveSpotlight, RepaintSpotlight, DestroySpotlight, nullptr};
+static const TransformEffect<SpotlightState> kSpotlight = {30, spotlights, CreateSpotlight, MoveSpotlight,
+                                                           RepaintSpotlight, DestroySpotlight};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
