@@ -357,9 +357,11 @@ TEST_P(SaverResourcesTest, VersionBlockIsOneOneZeroOneInJapanese)
 }
 
 // With display scaling, a program that does not declare itself DPI-aware is drawn at a virtual
-// resolution and stretched, and its screen captures come back scaled down. System-aware is
-// enough: a saver covers the primary screen. Nothing else may be declared, or the saver would
-// change in other ways (a newer look of the About box's button, another way of being run).
+// resolution and stretched, and its screen captures come back scaled down. Per monitor: over
+// monitors of different scales each pane covers its monitor pixel for pixel; Windows 10 reads
+// dpiAwareness (PerMonitorV2 from 1703, PerMonitor before), 8.1 "true/pm" in dpiAware, Vista to
+// 8 read that as system-aware. Nothing else may be declared, or the saver would change in other
+// ways (a newer look of the About box's button, another way of being run).
 // The platform's documentation requires an application manifest to name its program first
 // (assemblyIdentity), and Windows XP, whose reading of manifests is the strictest, may refuse
 // one that does not.
@@ -382,9 +384,11 @@ TEST_P(SaverResourcesTest, ManifestNamesTheSaverAndDeclaresDpiAwarenessAndNothin
         "asmv3:application",
         R"(asmv3:windowsSettings xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings")",
         "dpiAware",
+        R"(dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings")",
     };
     EXPECT_EQ(xml.elements, expected);
-    EXPECT_EQ(xml.texts["dpiAware"], "true");
+    EXPECT_EQ(xml.texts["dpiAware"], "true/pm");
+    EXPECT_EQ(xml.texts["dpiAwareness"], "PerMonitorV2, PerMonitor");
 }
 
 INSTANTIATE_TEST_SUITE_P(Savers, SaverResourcesTest, testing::ValuesIn(kSavers),
