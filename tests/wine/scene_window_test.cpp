@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gdi_count.h"
+#include "import_patch.h"
 #include "random.h"
 #include "saver_run.h"
 #include "scene_test.h"
@@ -119,6 +120,57 @@ TEST(SceneWindow, DestroyStopsTimer200)
         EXPECT_FALSE(TimerTicks(saver, 300)) << "timer 200 still ticks after WM_DESTROY";
         EXPECT_FALSE(KillTimer(saver, 200)) << "timer 200 was still there";
     });
+}
+
+// The clock as GetSystemTime gives it to the effect, set by the test.
+SYSTEMTIME clockShows;
+
+void WINAPI SetClock(SYSTEMTIME* now)
+{
+    *now = clockShows;
+}
+
+// Runs BODY in a preview of the scene started while the clock shows NOW.
+void StartSceneAt(const SYSTEMTIME& now, const SaverBody& body)
+{
+    clockShows = now;
+    void* realClock = ReplaceImport("GetSystemTime", reinterpret_cast<void*>(&SetClock));
+    ASSERT_NE(realClock, nullptr) << "the scene does not ask GetSystemTime";
+    RunPreviewSaver(152, 112, body);
+    ReplaceImport("GetSystemTime", realClock);
+}
+
+// What the scene shows after its first 300 ticks, started while the clock shows NOW.
+Picture FirstTicksFrom(const SYSTEMTIME& now)
+{
+    Picture shown;
+    StartSceneAt(now, [&](HWND saver) {
+        for (int tick = 0; tick < 300; ++tick)
+            SendMessageA(saver, WM_TIMER, 200, 0);
+        shown = CaptureClient(saver);
+    });
+    return shown;
+}
+
+// Each start seeds the random source from the clock, in whole seconds since 1 January 1970
+// (UTC): two starts a second apart show two animations, two within one second the same one.
+TEST(SceneWindow, EachStartSeedsTheRandomSourceFromTheClock)
+{
+    const SYSTEMTIME now = {2026, 12, 0, 13, 20, 15, 30, 0};
+    const uint32_t kSecondsSince1970 = 1797192930;
+    StartSceneAt(now, [&](HWND) {
+        const int afterTheStart = Rand15();
+        SeedRand15(kSecondsSince1970);
+        EXPECT_EQ(afterTheStart, Rand15()) << "not seeded with the clock's seconds since 1970";
+    });
+
+    SYSTEMTIME laterThatSecond = now;
+    laterThatSecond.wMilliseconds = 999;
+    SYSTEMTIME nextSecond = now;
+    nextSecond.wSecond = 31;
+    const Picture first = FirstTicksFrom(now);
+    EXPECT_TRUE(first.pixels == FirstTicksFrom(laterThatSecond).pixels) << "two starts within one second differ";
+    EXPECT_FALSE(first.pixels == FirstTicksFrom(nextSecond).pixels) << "two starts a second apart show the same";
 }
 
 struct InputCase {

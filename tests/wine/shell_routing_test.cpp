@@ -2,6 +2,8 @@
 // with the ones it keeps back, in both modes and while closing. The effect here only records
 // what reaches it and ends with DefaultSaverProc like every real one.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <imm.h>
 
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ struct Seen {
 };
 
 std::vector<Seen> seen;
+// The input context the saver window has when its end reaches the effect.
+HIMC contextAtDestroy;
 
 // A message of the test's own that the effect answers itself: the shell must hand its
 // answer back unchanged.
@@ -30,6 +34,10 @@ constexpr LRESULT kEffectAnswer = 0x5AFE;
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     seen.push_back({message, wParam, lParam});
+    if (message == WM_DESTROY) {
+        contextAtDestroy = ImmGetContext(window);
+        ImmReleaseContext(window, contextAtDestroy);
+    }
     if (message == kAnsweredByEffect)
         return kEffectAnswer;
     return DefaultSaverProc(window, message, wParam, lParam);
@@ -200,6 +208,23 @@ TEST(ShellRouting, ADisplayChangeClosesTheSaverOnlyWhenTheMonitorsChanged)
                       << "still running over monitors that changed";
               }),
               0);
+}
+
+// A saver window takes no typed input: while it runs it has no input context, and its end gives
+// the context taken off it back before the effect's end.
+TEST(ShellRouting, TheInputMethodIsTakenOffTheWindowAndGivenBackAtItsEnd)
+{
+    contextAtDestroy = nullptr;
+    saverState.savedImeContext = nullptr;
+    HIMC whileRunning = reinterpret_cast<HIMC>(1);
+    EXPECT_EQ(RunFullScreenSaver([&](HWND saver) {
+                  whileRunning = ImmGetContext(saver);
+                  ImmReleaseContext(saver, whileRunning);
+              }),
+              0);
+    ASSERT_NE(saverState.savedImeContext, nullptr) << "no input context was taken off the window";
+    EXPECT_EQ(whileRunning, nullptr) << "the window has an input context while it runs";
+    EXPECT_EQ(contextAtDestroy, saverState.savedImeContext) << "the context is not given back at the window's end";
 }
 
 TEST(ShellRouting, Preview)
