@@ -31,6 +31,11 @@ struct RangeCase {
     int32_t maxX, maxY;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 // On a window at least 100 pixels each way the positions are multiples of 7 and 4: the spot
 // turns at exactly 0, and on the right and bottom its square passes the border by 1 to 7 and
 // 1 to 4 pixels before it turns.

@@ -58,6 +58,11 @@ struct WrapCase {
     int32_t rightX, leftX, upY, downY;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const WrapCase kWraps[] = {
     {"the last column feeds column 0 as its left neighbour", 3, 1, 0, 2, 0, 2},
     {"column 0 feeds the last column as its right neighbour", 0, 1, 1, 3, 0, 2},

@@ -13,6 +13,11 @@ struct ChannelCase {
     uint32_t edge;
 };
 
+void PrintTo(const ChannelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 // Red carries the case; green and blue stay flat, so they stay off.
 const ChannelCase kChannels[] = {
     {"flat", ColourOf(90, 7, 7), ColourOf(90, 7, 7), ColourOf(90, 7, 7), kBlack},

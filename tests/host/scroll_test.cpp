@@ -26,6 +26,11 @@ struct OffsetCase {
     std::vector<int32_t> offsets;
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const OffsetCase kOffsets[] = {
     {"triangular numbers on a tall window", 480, {0, 1, 3, 6, 10, 15, 21, 28}},
     {"they wrap round the height", 10, {0, 1, 3, 6, 0, 5, 1, 8, 6, 5, 5, 6, 8, 1}},

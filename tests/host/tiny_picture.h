@@ -2,6 +2,7 @@
 // Small pictures for the transforms' pixel functions: a few COLORREF values, row by row.
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 #include "pixel_view.h"
@@ -45,4 +46,22 @@ struct TinyPicture {
 inline bool operator==(const TinyPicture& a, const TinyPicture& b)
 {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+// A picture in a failure's message: its size, then its rows of RRGGBB values.
+inline void PrintTo(const TinyPicture& picture, std::ostream* out)
+{
+    *out << picture.width << " x " << picture.height << " {";
+    const char* const digits = "0123456789abcdef";
+    for (int32_t y = 0; y < picture.height; ++y) {
+        *out << (y ? "; " : " ");
+        for (int32_t x = 0; x < picture.width; ++x) {
+            const uint32_t c = picture.pixels[static_cast<size_t>(x) + static_cast<size_t>(picture.width) * y];
+            const uint32_t rgb = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);  // COLORREF to RRGGBB
+            *out << (x ? " " : "");
+            for (int shift = 20; shift >= 0; shift -= 4)
+                *out << digits[rgb >> shift & 0xF];
+        }
+    }
+    *out << " }";
 }
