@@ -1,19 +1,50 @@
 # The savers come from one list, savers.list at the top of the tree: a line each that starts
 # with the saver's name and its folder.
 #
-# read_saver_list(): SAVERS (the names, in the list's order) and SAVER_FOLDER_<Name> for each.
+# read_saver_list(): SAVERS (the names, in the list's order), SAVER_FOLDER_<Name> and
+# SAVER_LINE_<Name> (the line of the list that names it) for each.
 function(read_saver_list)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/savers.list lines REGEX "^[A-Za-z]")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/savers.list lines)
   set(names "")
+  set(number 0)
   foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "^[A-Za-z]")
+      continue()
+    endif()
     string(REGEX MATCH "^([A-Za-z]+)[ \t]+([^ \t]+)" matched "${line}")
     if(NOT matched)
-      message(FATAL_ERROR "savers.list: cannot read '${line}'")
+      message(FATAL_ERROR "savers.list, line ${number}: cannot read '${line}'")
     endif()
     list(APPEND names ${CMAKE_MATCH_1})
     set(SAVER_FOLDER_${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
+    set(SAVER_LINE_${CMAKE_MATCH_1} ${number} PARENT_SCOPE)
   endforeach()
   set(SAVERS ${names} PARENT_SCOPE)
+endfunction()
+
+# add_saver_folders(DIR): every saver's folder into the build, or the line of savers.list that
+# names a folder with nothing to build. In the Windows build, a program in DIR that the list no
+# longer names goes: no test may read a saver that is not built any more.
+function(add_saver_folders dir)
+  foreach(saver IN LISTS SAVERS)
+    set(folder ${SAVER_FOLDER_${saver}})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      message(FATAL_ERROR "savers.list, line ${SAVER_LINE_${saver}}: ${saver}'s folder ${folder} has no "
+        "CMakeLists.txt to build it with")
+    endif()
+    add_subdirectory(${PROJECT_SOURCE_DIR}/${folder} ${CMAKE_BINARY_DIR}/${folder})
+  endforeach()
+  if(dir)
+    file(GLOB built ${dir}/*.scr)
+    foreach(program IN LISTS built)
+      get_filename_component(name ${program} NAME_WE)
+      if(NOT name IN_LIST SAVERS)
+        message(STATUS "${name}.scr goes from ${dir}: savers.list no longer names it")
+        file(REMOVE ${program})
+      endif()
+    endforeach()
+  endif()
 endfunction()
 
 # saver_logic_libraries(VAR [FOLDER-PREFIX]): the pure logic libraries (<name>_logic) of the
