@@ -13,6 +13,7 @@
 #include "call_timer.h"
 #include "double_precision.h"
 #include "effect.h"
+#include "saver_state.h"
 #include "tick_stats.h"
 #include "timer_watch.h"
 
@@ -26,10 +27,14 @@ static double Now()
 }
 
 // One animation step, as the shell hands it to the effect (less the shell's Sleep(0), which
-// yields the processor rather than working). GdiFlush makes sure batched drawing is done.
+// yields the processor rather than working): on several monitors a step on each, which their
+// timers give in the same interval. GdiFlush makes sure batched drawing is done.
 static void Tick(HWND window)
 {
-    EffectProc(window, WM_TIMER, 200, 0);
+    HWND effectWindows[kMaxPanes];
+    const int count = EffectWindowsOf(window, effectWindows);
+    for (int i = 0; i < count; ++i)
+        EffectProc(effectWindows[i], WM_TIMER, 200, 0);
     GdiFlush();
 }
 
@@ -63,10 +68,12 @@ static void ReportTicks(HWND window, UINT interval, double createMs, const Run& 
     const TickSummary tick = Summarise(run.tick);
     RECT client;
     GetClientRect(window, &client);
-    std::printf("bench saver=%s interval=%u width=%ld height=%ld ticks=%d create=%.2f mean=%.4f median=%.4f "
-                "p95=%.4f max=%.4f present=%.4f\n",
-                BENCH_SAVER, interval, client.right, client.bottom, static_cast<int>(run.tick.size()), createMs,
-                tick.mean, tick.median, tick.p95, tick.max, Summarise(run.present).mean);
+    HWND effectWindows[kMaxPanes];
+    std::printf("bench saver=%s interval=%u width=%ld height=%ld monitors=%d ticks=%d create=%.2f mean=%.4f "
+                "median=%.4f p95=%.4f max=%.4f present=%.4f\n",
+                BENCH_SAVER, interval, client.right, client.bottom, EffectWindowsOf(window, effectWindows),
+                static_cast<int>(run.tick.size()), createMs, tick.mean, tick.median, tick.p95, tick.max,
+                Summarise(run.present).mean);
 }
 
 static void ReportCalls(int ticks)
@@ -85,15 +92,22 @@ static int Setting(const char* name, int fallback)
     return length > 0 && length < sizeof value ? std::atoi(value) : fallback;
 }
 
-// 0 ticks: one tick per row of the window, one whole picture of a row-by-row effect.
+// 0 ticks: one tick per row of the tallest window the effect runs in, one whole picture of a
+// row-by-row effect.
 static int TicksToMeasure(HWND window)
 {
     const int ticks = Setting("BENCH_TICKS", BENCH_TICKS);
     if (ticks > 0)
         return ticks;
-    RECT client;
-    GetClientRect(window, &client);
-    return client.bottom;
+    HWND effectWindows[kMaxPanes];
+    const int count = EffectWindowsOf(window, effectWindows);
+    LONG rows = 0;
+    for (int i = 0; i < count; ++i) {
+        RECT client;
+        GetClientRect(effectWindows[i], &client);
+        rows = client.bottom > rows ? client.bottom : rows;
+    }
+    return rows;
 }
 
 int main(int argc, char** argv)

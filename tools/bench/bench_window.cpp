@@ -1,5 +1,7 @@
 #include "bench_window.h"
 
+#include "effect.h"
+#include "monitors.h"
 #include "saver_state.h"
 
 HWND CreateFullScreenSaverWindow()
@@ -15,12 +17,18 @@ HWND CreateFullScreenSaverWindow()
     if (!RegisterClassA(&windowClass))
         return nullptr;
 
-    saverState.mainWindow = CreateWindowExA(WS_EX_TOPMOST, windowClass.lpszClassName, "Screen Saver",
-                                            WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0,
-                                            GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
-                                            nullptr, saverState.instance, nullptr);
-    if (saverState.mainWindow)
+    saverState.monitors = ReadMonitorLayout();
+    const ScreenRect& all = saverState.monitors.frame;
+    const bool panes = saverState.monitors.paneCount > 0;
+    saverState.mainWindow = CreateWindowExA(
+        WS_EX_TOPMOST, windowClass.lpszClassName, "Screen Saver",
+        WS_POPUP | (panes ? 0 : WS_VISIBLE) | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+        panes ? all.left : 0, panes ? all.top : 0, panes ? all.right - all.left : GetSystemMetrics(SM_CXSCREEN),
+        panes ? all.bottom - all.top : GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, saverState.instance, nullptr);
+    if (saverState.mainWindow) {
+        CreatePanes(saverState.mainWindow, windowClass.lpszClassName);
         SetForegroundWindow(saverState.mainWindow);
+    }
     return saverState.mainWindow;
 }
 
@@ -30,7 +38,7 @@ bool HandleWaitingMessages()
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT)
             return false;
-        if (message.message == WM_TIMER && message.hwnd == saverState.mainWindow)
+        if (message.message == WM_TIMER && (message.hwnd == saverState.mainWindow || IsPane(message.hwnd)))
             continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);

@@ -3,7 +3,8 @@
 #include <windows.h>
 
 // Registers the shell's class and creates the topmost screen-sized window in front of the
-// effect (its WM_CREATE runs inside), then notes it in saverState as the shell does.
+// effect (its WM_CREATE runs inside), with a pane for each monitor where there are several,
+// then notes it in saverState as the shell does.
 HWND CreateFullScreenSaverWindow();
 
 // Handles every message waiting for the window except its timer, whose ticks the benchmark
