@@ -189,8 +189,9 @@ TEST_P(SaverSoak, LeavesDcsObjectsAndHeapsAsTheyWere)
     GdiCensus censusBefore = {}, censusAfter = {};
     run([&](HWND saver) {
         HWND effectWindows[kMaxPanes];
-        if (!IsPreview(saver))
+        if (!IsPreview(saver)) {
             EXPECT_EQ(EffectWindowsOf(saver, effectWindows), FullScreenEffectWindows()) << "windows the effect runs in";
+        }
         RunMixed(saver, kWarmUpTicks);
         censusBefore = TakeCensus();
         beforeSoak = MeasureHeaps();

@@ -55,7 +55,7 @@ static void TakePicture(BeamspotState& beamspot, HWND window, const RECT& client
     if (beamspot.desktopSnapshot) {
         beamspot.snapshotDC = CreateCompatibleDC(desktopDC);
         beamspot.previousBitmap = SelectObject(beamspot.snapshotDC, beamspot.desktopSnapshot);
-        BitBlt(beamspot.snapshotDC, 0, 0, client.right, client.bottom, desktopDC, origin.x, origin.y, SRCCOPY);
+        CopyDesktop(beamspot.snapshotDC, origin.x, origin.y, client.right, client.bottom);
     }
     ReleaseDC(desktopWindow, desktopDC);
 }

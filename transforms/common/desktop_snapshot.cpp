@@ -2,26 +2,36 @@
 
 #include "effect.h"
 #include "pixel_memory.h"
+#include "users_desktop.h"
 
 HBITMAP CreatePictureBitmap(HDC dc, int width, int height)
 {
     return width > 0 && height > 0 ? CreateCompatibleBitmap(dc, width, height) : nullptr;
 }
 
+void CopyDesktop(HDC dc, int left, int top, int width, int height)
+{
+    if (OnADesktopOfItsOwn()) {
+        DrawUsersDesktop(dc, left, top, width, height);
+        return;
+    }
+    HWND desktopWindow = GetDesktopWindow();
+    HDC desktopDC = GetDC(desktopWindow);
+    BitBlt(dc, 0, 0, width, height, desktopDC, left, top, SRCCOPY);
+    ReleaseDC(desktopWindow, desktopDC);
+}
+
 // The WIDTH x HEIGHT of the desktop from (LEFT, TOP) in a bitmap compatible with the window.
 static HBITMAP CopyOfDesktop(HDC windowDC, int left, int top, int width, int height)
 {
-    HWND desktopWindow = GetDesktopWindow();
-    HDC desktopDC = GetDC(desktopWindow);
     HDC memoryDC = CreateCompatibleDC(windowDC);
     HBITMAP snapshot = CreatePictureBitmap(windowDC, width, height);
     if (snapshot) {
         HGDIOBJ previousBitmap = SelectObject(memoryDC, snapshot);
-        BitBlt(memoryDC, 0, 0, width, height, desktopDC, left, top, SRCCOPY);
+        CopyDesktop(memoryDC, left, top, width, height);
         SelectObject(memoryDC, previousBitmap);
     }
     DeleteDC(memoryDC);
-    ReleaseDC(desktopWindow, desktopDC);
     return snapshot;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The picture a desktop transform starts from, and the one way a finished picture reaches
-// the window.
+// The picture a desktop transform starts from, and a whole picture in a bitmap shown on the
+// window at once.
 #include <windows.h>
 
 #include <cstdint>
@@ -8,6 +8,11 @@
 // A bitmap of WIDTH x HEIGHT compatible with DC, for a picture; NULL for an empty size, where
 // the platform hands out its stock 1 x 1 bitmap, which is not ours to delete.
 HBITMAP CreatePictureBitmap(HDC dc, int width, int height);
+
+// What the desktop shows at LEFT, TOP (on the desktop window's DC), WIDTH x HEIGHT of it, onto
+// DC at (0, 0): the desktop window's pixels, or, where the saver runs on a desktop of its own
+// (users_desktop.h), the user's desktop as it shows with no window open.
+void CopyDesktop(HDC dc, int left, int top, int width, int height);
 
 // The two snapshots read the same source, the desktop window's DC, which shows the screen as
 // it is now, and differ only in where they start reading. Each is a bitmap compatible with the
