@@ -162,91 +162,99 @@ two_colour_monitors() {
   crop_monitor "$WALL" 1 "$WALL-1.ppm"
 }
 
+# Grabs the screen TIMES times, a tenth of a second apart, and for each monitor's part of each
+# grab runs CHECK MONITOR PART.
+check_each_monitor() {  # TIMES CHECK
+  local i m shot="$E2E_WORK/monitors.ppm" part="$E2E_WORK/monitor.ppm"
+  for i in $(seq "$1"); do
+    grab_picture "$shot"
+    for m in "${!MONITOR_SIZES[@]}"; do
+      crop_monitor "$shot" "$m" "$part"
+      "$2" "$m" "$part"
+    done
+    sleep 0.1
+  done
+}
+
+# A frame of each monitor's own card, counted as front or back (CARD_SIDES "FRONTS BACKS").
+count_card_side() {  # MONITOR PART
+  local runs frame
+  runs=$("$HOST_TOOLS/picture_tool" rows "$2") || fail "monitor $1: a frame whose rows differ: $runs"
+  frame=$(turn_frame "$runs") || fail "monitor $1: not a frame of its own card: $frame ($runs)"
+  case "$frame" in
+    front*) FRONTS[$1]=$((FRONTS[$1] + 1)) ;;
+    back*) BACKS[$1]=$((BACKS[$1] + 1)) ;;
+  esac
+}
+
+# One spot of at most 100 pixels across, lighting the monitor's own desktop.
+one_spot_on() {  # MONITOR PART
+  local lit width height count
+  lit=$("$HOST_TOOLS/picture_tool" lit "$WALL-$1.ppm" "$2") || fail "monitor $1: light that is not its desktop"
+  read -r _ _ width height count <<<"$lit"
+  [ "$count" -gt 0 ] && [ "$width" -le 100 ] && [ "$height" -le 100 ] ||
+    fail "monitor $1: light over ${width}x$height pixels ($count)"
+}
+
+# The monitor's own picture at half its size, and nothing lit around it.
+half_size_picture_on() {  # MONITOR PART
+  local box w=${MONITOR_SIZES[$1]%x*} h=${MONITOR_SIZES[$1]#*x}
+  box=$(convert "$2" -format '%@' info:)
+  [[ "$box" =~ ^([0-9]+)x([0-9]+)\+[0-9]+\+[0-9]+$ ]] || fail "monitor $1: no picture: $box"
+  [ $((BASH_REMATCH[1] - w / 2)) -le 1 ] && [ $((BASH_REMATCH[1] - w / 2)) -ge 0 ] &&
+    [ $((BASH_REMATCH[2] - h / 2)) -le 1 ] && [ $((BASH_REMATCH[2] - h / 2)) -ge 0 ] ||
+    fail "monitor $1: lit over $box, not its half-size picture"
+}
+
 # On two monitors each runs its own: Turn a card about each monitor's middle, Beamspot a spot
 # in each, Scale a half-size picture of each monitor's desktop bouncing inside that monitor.
 test_each_moving_transform_moves_on_each_monitor_on_its_own() {
   two_colour_monitors
-  local shot="$E2E_WORK/monitors.ppm" part="$E2E_WORK/monitor.ppm" m i frame runs lit box
-  local -a fronts backs sizes=(320x240 240x160)
+  local m
 
   start_saver Turn /s
   wait_for_saver
-  fronts=(0 0) backs=(0 0)
-  for i in $(seq 30); do
-    grab_picture "$shot"
-    for m in 0 1; do
-      crop_monitor "$shot" $m "$part"
-      runs=$("$HOST_TOOLS/picture_tool" rows "$part") || fail "monitor $m: a frame whose rows differ: $runs"
-      frame=$(turn_frame "$runs") || fail "monitor $m: not a frame of its own card: $frame ($runs)"
-      case "$frame" in
-        front*) fronts[m]=$((fronts[m] + 1)) ;;
-        back*) backs[m]=$((backs[m] + 1)) ;;
-      esac
-    done
-    sleep 0.05
-  done
+  FRONTS=(0 0) BACKS=(0 0)
+  check_each_monitor 30 count_card_side
   for m in 0 1; do
-    [ "${fronts[m]}" -ge 3 ] && [ "${backs[m]}" -ge 3 ] ||
-      fail "monitor $m over 30 frames: ${fronts[m]} of the front, ${backs[m]} of the back"
+    [ "${FRONTS[m]}" -ge 3 ] && [ "${BACKS[m]}" -ge 3 ] ||
+      fail "monitor $m over 30 frames: ${FRONTS[m]} of the front, ${BACKS[m]} of the back"
   done
   closes_on key Escape
 
   start_saver Beamspot /s
   wait_for_saver
   sleep 0.5
-  for i in $(seq 10); do
-    grab_picture "$shot"
-    for m in 0 1; do
-      crop_monitor "$shot" $m "$part"
-      lit=$("$HOST_TOOLS/picture_tool" lit "$WALL-$m.ppm" "$part") || fail "monitor $m: light that is not its desktop"
-      read -r _ _ width height count <<<"$lit"
-      [ "$count" -gt 0 ] && [ "$width" -le 100 ] && [ "$height" -le 100 ] ||
-        fail "monitor $m: light over ${width}x$height pixels ($count)"
-    done
-    sleep 0.1
-  done
+  check_each_monitor 10 one_spot_on
   closes_on key a
 
   start_saver Scale /s
   wait_for_saver
   sleep 1
-  for i in $(seq 10); do
-    grab_picture "$shot"
-    for m in 0 1; do
-      crop_monitor "$shot" $m "$part"
-      box=$(convert "$part" -format '%@' info:)
-      [[ "$box" =~ ^([0-9]+)x([0-9]+)\+[0-9]+\+[0-9]+$ ]] || fail "monitor $m: no picture: $box"
-      local w=${sizes[m]%x*} h=${sizes[m]#*x}
-      [ $((BASH_REMATCH[1] - w / 2)) -le 1 ] && [ $((BASH_REMATCH[1] - w / 2)) -ge 0 ] &&
-        [ $((BASH_REMATCH[2] - h / 2)) -le 1 ] && [ $((BASH_REMATCH[2] - h / 2)) -ge 0 ] ||
-        fail "monitor $m: lit over $box, not its half-size picture"
-    done
-    sleep 0.1
-  done
+  check_each_monitor 10 half_size_picture_on
   closes_on key x
+}
+
+# The monitor's own desktop moved down, every row intact, counted where it has moved (MOVED).
+scrolled_on() {  # MONITOR PART
+  local offset
+  offset=$("$HOST_TOOLS/picture_tool" scrolled "$WALL-$1.ppm" "$2") ||
+    fail "monitor $1: not its own desktop moved down, every row intact"
+  [ "$offset" = 0 ] || MOVED[$1]=$((MOVED[$1] + 1))
 }
 
 # Scroll on two monitors scrolls each monitor's picture round within that monitor.
 test_scroll_scrolls_each_monitor_round_on_its_own() {
-  local wall shot="$E2E_WORK/monitors.ppm" part="$E2E_WORK/monitor.ppm" m i offset
-  local -a moved=(0 0)
-  wall=$(test_picture_bmp 560 240)
-  use_monitors "$wall" 320x240 240x160
+  local m
+  WALL=$(test_picture_bmp 560 240)
+  use_monitors "$WALL" 320x240 240x160
   for m in 0 1; do
-    crop_monitor "$wall" $m "$E2E_WORK/wall-$m.ppm"
+    crop_monitor "$WALL" $m "$WALL-$m.ppm"
   done
   start_saver Scroll /s
   wait_for_saver
-  for i in $(seq 20); do
-    grab_picture "$shot"
-    for m in 0 1; do
-      crop_monitor "$shot" $m "$part"
-      offset=$("$HOST_TOOLS/picture_tool" scrolled "$E2E_WORK/wall-$m.ppm" "$part") ||
-        fail "monitor $m: not its own desktop moved down, every row intact"
-      [ "$offset" = 0 ] || moved[m]=$((moved[m] + 1))
-    done
-    sleep 0.1
-  done
-  [ "${moved[0]}" -ge 5 ] && [ "${moved[1]}" -ge 5 ] || fail "the pictures moved on ${moved[*]} grabs only"
+  MOVED=(0 0)
+  check_each_monitor 20 scrolled_on
+  [ "${MOVED[0]}" -ge 5 ] && [ "${MOVED[1]}" -ge 5 ] || fail "the pictures moved on ${MOVED[*]} grabs only"
   closes_on key Return
 }
