@@ -1,12 +1,11 @@
-#include "saver_state.h"
+#include "resource_ids.h"
+#include "shell.h"
 
 // The savers have no settings: where a configuration dialog is asked for, they show who they are.
-static const int kAboutDialogId = 2003;
-
 int ShowAboutBox(HWND owner)
 {
     return static_cast<int>(
-        DialogBoxParamA(saverState.instance, MAKEINTRESOURCEA(kAboutDialogId), owner, AboutDialogProc, 0));
+        DialogBoxParamA(saverState.instance, MAKEINTRESOURCEA(SAVER_ABOUT_DIALOG), owner, AboutDialogProc, 0));
 }
 
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM, LPARAM)

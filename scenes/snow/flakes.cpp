@@ -6,7 +6,7 @@
 void ClearFlakes(Flake (&flakes)[kFlakeSlots])
 {
     for (Flake& flake : flakes)
-        flake = Flake{0, 0, 0, 0};
+        flake = Flake{0, 0, 0, kFlakeFree};
 }
 
 void SpawnFlake(SceneCanvas& canvas, Flake& flake)
@@ -15,7 +15,7 @@ void SpawnFlake(SceneCanvas& canvas, Flake& flake)
     flake.x = RandomUpTo(area.right);
     flake.y = 0;
     flake.radius = RandomUpTo(3) + 2;
-    flake.phase = 1;
+    flake.phase = kFlakeOnItsColumn;
 }
 
 void EraseFlake(SceneCanvas& canvas, const Flake& flake)
@@ -26,27 +26,27 @@ void EraseFlake(SceneCanvas& canvas, const Flake& flake)
 static void Sway(Flake& flake)
 {
     switch (flake.phase) {
-    case 1: {
+    case kFlakeOnItsColumn: {
         int k = RandomUpTo(6);
         if (k == 0) {
             flake.x += 1;
-            flake.phase = 2;
+            flake.phase = kFlakeRight;
         } else if (k == 1) {
             flake.x -= 1;
-            flake.phase = 3;
+            flake.phase = kFlakeLeft;
         }
         break;
     }
-    case 2:
+    case kFlakeRight:
         if (RandomUpTo(4) == 0) {
             flake.x -= 1;
-            flake.phase = 1;
+            flake.phase = kFlakeOnItsColumn;
         }
         break;
-    case 3:
+    case kFlakeLeft:
         if (RandomUpTo(4) == 0) {
             flake.x += 1;
-            flake.phase = 1;
+            flake.phase = kFlakeOnItsColumn;
         }
         break;
     }
@@ -56,7 +56,7 @@ void StepFlake(SceneCanvas& canvas, Flake& flake)
 {
     ClientArea area = canvas.ReadClientArea();
     if (flake.y >= area.bottom) {
-        flake.phase = 0;
+        flake.phase = kFlakeFree;
         return;
     }
     flake.y += flake.radius;

@@ -8,8 +8,14 @@ struct Flake {
     int32_t x;
     int32_t y;
     int32_t radius;  // also the fall per step
-    int32_t phase;   // 0 free, 1 on its column, 2 one pixel right, 3 one pixel left
+    int32_t phase;   // kFlakeFree, or where it sways: kFlakeOnItsColumn, kFlakeRight, kFlakeLeft
 };
+
+// A flake's phase: a free slot, or a falling flake on its own column or a pixel to one side.
+constexpr int32_t kFlakeFree = 0;
+constexpr int32_t kFlakeOnItsColumn = 1;
+constexpr int32_t kFlakeRight = 2;
+constexpr int32_t kFlakeLeft = 3;
 
 constexpr int kFlakeSlots = 100;
 constexpr Colour kFlakeColour = Rgb(255, 255, 255);

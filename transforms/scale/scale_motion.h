@@ -5,11 +5,14 @@
 #include <cstdint>
 
 constexpr int32_t kShrinkTicks = 21;
+// Each shrinking tick takes a fortieth of the size off: the last, tick 20, leaves 20 fortieths,
+// half the picture.
+constexpr int32_t kShrinkFortieths = 2 * (kShrinkTicks - 1);
 
 // The picture's width or height on shrink tick K, 0 .. 20: (40 - k) / 40 of SIZE.
 constexpr int32_t ShrunkSize(int32_t k, int32_t size)
 {
-    return (40 - k) * size / 40;
+    return (kShrinkFortieths - k) * size / kShrinkFortieths;
 }
 
 struct Bounce {
