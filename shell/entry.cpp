@@ -1,5 +1,5 @@
 #include "double_precision.h"
-#include "saver_state.h"
+#include "shell.h"
 
 // Where the loader starts a saver: there is no C runtime between the two. A saver that needs
 // nothing but the system runs on a Windows 95 that never saw a compiler's runtime DLL. Kept

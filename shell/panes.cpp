@@ -1,5 +1,5 @@
 #include "effect.h"
-#include "saver_state.h"
+#include "shell.h"
 
 bool IsPane(HWND window)
 {

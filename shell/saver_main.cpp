@@ -1,4 +1,4 @@
-#include "saver_state.h"
+#include "shell.h"
 
 #include "command_line.h"
 #include "exception_guard.h"

@@ -1,4 +1,4 @@
-#include "saver_state.h"
+#include "shell.h"
 
 #include "effect.h"
 #include "exception_guard.h"

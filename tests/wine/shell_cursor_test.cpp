@@ -8,7 +8,7 @@
 
 #include "effect.h"
 #include "saver_run.h"
-#include "saver_state.h"
+#include "shell.h"
 
 namespace {
 

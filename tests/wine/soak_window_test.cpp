@@ -14,7 +14,7 @@
 #include "gdi_count.h"
 #include "guarded_blocks.h"
 #include "heap_use.h"
-#include "saver_state.h"
+#include "shell.h"
 #include "saver_run.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "call_timer.h"
 #include "double_precision.h"
 #include "effect.h"
-#include "saver_state.h"
+#include "shell.h"
 #include "tick_stats.h"
 #include "timer_watch.h"
 

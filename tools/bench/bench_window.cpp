@@ -2,7 +2,7 @@
 
 #include "effect.h"
 #include "monitors.h"
-#include "saver_state.h"
+#include "shell.h"
 
 HWND CreateFullScreenSaverWindow()
 {

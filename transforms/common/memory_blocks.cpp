@@ -1,7 +1,9 @@
 // The savers' memory for pictures and plans: movable global memory, which every Windows has,
 // locked for the block's life. Kept apart so that test programs can put blocks of their own in
 // its place, which end at a page that faults.
-#include "pixel_memory.h"
+#include "memory_blocks.h"
+
+#include <windows.h>
 
 void* AllocateMemory(size_t bytes)
 {

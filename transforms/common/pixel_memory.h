@@ -1,15 +1,14 @@
 #pragma once
-// Pictures held in memory as COLORREF values (see pixel_view.h), and their way to and from
-// bitmaps: read whole once, written a band of rows per call, instead of a platform call per
-// pixel. The screen shows the same pixels either way.
+// Pictures held in memory, and their way to and from bitmaps: read whole once, written a band
+// of rows per call, instead of a platform call per pixel. The screen shows the same pixels
+// either way. A picture's values are COLORREF values where the pixel functions read it
+// (pixel_view.h), and in the order of a 32-bit DIB (DibPixelOf) where it goes to the screen as
+// it is; each function says which it takes.
 #include <windows.h>
 
 #include <cstdint>
 
-// BYTES zeroed bytes in locked, movable global memory; NULL when the memory is not there.
-void* AllocateMemory(size_t bytes);
-// Frees and forgets MEMORY; nothing when there is none.
-void FreeMemory(void*& memory);
+#include "memory_blocks.h"
 
 // WIDTH x HEIGHT zeroed values; NULL when the picture is too large to address or the memory
 // is not there.

@@ -1,6 +1,8 @@
 #include "guarded_blocks.h"
 
-#include "pixel_memory.h"
+#include <windows.h>
+
+#include "memory_blocks.h"
 
 static int liveBlocks;
 static bool refusing;

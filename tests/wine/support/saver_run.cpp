@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "saver_state.h"
+#include "shell.h"
 
 namespace {
 
