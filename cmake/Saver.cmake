@@ -118,12 +118,13 @@ endfunction()
 # Host build: Name's pure logic as the library <name>_logic, for the unit tests.
 # Win32 build: the same logic, the effect as <name>_effect (EffectProc, for the saver and
 # for test programs that drive it), and dist/win32/Name.scr.
-# A saver under scenes/ draws with the scenes' common code, one under transforms/ with the
-# transforms'. The benchmark's settings are explained in tools/bench/CMakeLists.txt.
+# A saver whose folder in savers.list is under scenes/ draws with the scenes' common code, one
+# under transforms/ with the transforms'. The benchmark's settings are explained in tools/bench/CMakeLists.txt.
 function(add_saver name)
   cmake_parse_arguments(SAVER "" "RESOURCES;BENCH_WARMUP;BENCH_TICKS;BENCH_SETTLE" "LOGIC;EFFECT" ${ARGN})
   string(TOLOWER ${name} lower)
-  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/transforms/")
+  # Its kind is its folder's in savers.list: under transforms/ or under scenes/.
+  if(SAVER_FOLDER_${name} MATCHES "^transforms/")
     set(common_logic transform_pixels)
     set(common_effect transform_frame)
   else()
