@@ -55,7 +55,7 @@ int FakeChangePassword(const char* rest)
 const ModeActions kFakePlatform = {FakeAbout, FakeRun, FakeIsWindow, FakeChangePassword};
 
 
-// The switch table read afresh, byte by byte: what the dispatch must have done.
+// What the dispatch must have done for a line.
 struct Expected {
     std::string log;
     int exitCode;
@@ -63,48 +63,70 @@ struct Expected {
     const char* changeText;
 };
 
+// What a switch reads after its letter, up to the first other byte, spaces skipped first.
+enum class Reads { Nothing, WindowHandle, PasswordText };
+
+// The switch table, a row for each switch: the letters that give it (the end of the text for
+// the About box without an owner), the platform's actions in order, the exit code, what it
+// reads after its letter, and whether only the 95/98 family takes it. Any other byte is
+// refused with -1, and so is a preview without a handle (no actions) or with one that names no
+// window (the one look).
+struct SwitchRow {
+    const char* letters;
+    const char* log;
+    int exitCode;
+    Reads reads;
+    bool win9xOnly;
+};
+
+const SwitchRow kSwitches[] = {
+    {"", "A", kAboutResult, Reads::Nothing, false},
+    {"sS", "R", kRunResult, Reads::Nothing, false},
+    {"cC", "C", kOwnedAboutResult, Reads::Nothing, false},
+    {"pPlL", "WR", kRunResult, Reads::WindowHandle, false},
+    {"aA", "P", kChangeResult, Reads::PasswordText, true},
+};
+
+const SwitchRow* RowFor(char letter)
+{
+    for (const SwitchRow& row : kSwitches) {
+        if (letter == '\0' ? row.letters[0] == '\0' : std::strchr(row.letters, letter) != nullptr)
+            return &row;
+    }
+    return nullptr;
+}
+
 Expected ExpectedDispatch(const char* arguments, bool isWin9x, bool windowsExist)
 {
+    const Expected refused = {"", -1, 0, nullptr};
     const char* p = arguments;
     while (*p == ' ' || *p == '-' || *p == '/')
         ++p;
-    switch (*p) {
-    case '\0':
-        return {"A", kAboutResult, 0, nullptr};
-    case 's':
-    case 'S':
-        return {"R", kRunResult, 0, nullptr};
-    case 'c':
-    case 'C':
-        return {"C", kOwnedAboutResult, 0, nullptr};
-    case 'p':
-    case 'P':
-    case 'l':
-    case 'L': {
-        const char* digits = p + 1;
-        while (*digits == ' ')
-            ++digits;
+    const SwitchRow* row = RowFor(*p);
+    if (!row || (row->win9xOnly && !isWin9x))
+        return refused;
+    if (row->reads == Reads::Nothing)
+        return {row->log, row->exitCode, 0, nullptr};
+    const char* rest = p + 1;
+    while (*rest == ' ')
+        ++rest;
+    switch (row->reads) {
+    case Reads::Nothing:
+        break;
+    case Reads::PasswordText:
+        return {row->log, row->exitCode, 0, rest};
+    case Reads::WindowHandle: {
         uint64_t handle = 0;
-        for (const char* d = digits; *d >= '0' && *d <= '9'; ++d)
+        for (const char* d = rest; *d >= '0' && *d <= '9'; ++d)
             handle = (handle * 10 + static_cast<uint64_t>(*d - '0')) % (uint64_t{1} << 32);
         if (handle == 0)
-            return {"", -1, 0, nullptr};
+            return refused;
         if (!windowsExist)
             return {"W", -1, 0, nullptr};
-        return {"WR", kRunResult, static_cast<uint32_t>(handle), nullptr};
+        return {row->log, row->exitCode, static_cast<uint32_t>(handle), nullptr};
     }
-    case 'a':
-    case 'A': {
-        if (!isWin9x)
-            return {"", -1, 0, nullptr};
-        const char* rest = p + 1;
-        while (*rest == ' ')
-            ++rest;
-        return {"P", kChangeResult, 0, rest};
     }
-    default:
-        return {"", -1, 0, nullptr};
-    }
+    return refused;
 }
 
 }  // namespace

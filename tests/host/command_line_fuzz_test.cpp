@@ -10,25 +10,15 @@
 
 #include "command_line.h"
 #include "command_line_bytes.h"
+#include "fuzz_input.h"
 
 namespace {
 
-// The bytes of a line and its terminator, and not one byte more.
-class ExactLine {
-public:
-    explicit ExactLine(const std::string& bytes) : bytes_(new char[bytes.size() + 1]), length_(bytes.size())
-    {
-        std::memcpy(bytes_.get(), bytes.data(), bytes.size());
-        bytes_[length_] = '\0';
-    }
-    const char* begin() const { return bytes_.get(); }
-    const char* terminator() const { return bytes_.get() + length_; }
-    bool Holds(const char* p) const { return p >= begin() && p <= terminator(); }
-
-private:
-    std::unique_ptr<char[]> bytes_;
-    size_t length_;
-};
+// The bytes of a line and its terminator, and not one byte more: the fuzz targets' own.
+ExactText LineOf(const std::string& bytes)
+{
+    return ExactText(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
 
 // Lines made mostly of the bytes the reading cares about, so that quotes, separators, switch
 // letters and digits meet in every order; any other byte, high ones included, in between.
@@ -59,7 +49,7 @@ TEST(HostileCommandLine, ProgramNameAndSeparatorsStayWithinTheLine)
 {
     HostileLines lines;
     for (int i = 0; i < kLines; ++i) {
-        ExactLine line(lines.Next());
+        ExactText line = LineOf(lines.Next());
         const char* name = SkipProgramName(line.begin(), StepOneByte);
         ASSERT_TRUE(line.Holds(name));
         if (*line.begin() == '"') {
@@ -86,7 +76,7 @@ TEST(HostileCommandLine, EveryLineSelectsADefinedMode)
 {
     HostileLines lines;
     for (int i = 0; i < kLines; ++i) {
-        ExactLine line(lines.Next());
+        ExactText line = LineOf(lines.Next());
         for (bool isWin9x : {false, true}) {
             ModeRequest request = ReadModeSwitch(line.begin(), isWin9x);
             switch (request.mode) {
@@ -114,7 +104,7 @@ TEST(HostileCommandLine, DecimalsAreReadFromAnyPlaceOfTheLine)
 {
     HostileLines lines;
     for (int i = 0; i < kLines / 10; ++i) {
-        ExactLine line(lines.Next());
+        ExactText line = LineOf(lines.Next());
         for (const char* p = line.begin(); p <= line.terminator(); ++p) {
             uint32_t value = ParseDecimal(p);
             if (*p < '0' || *p > '9')
