@@ -173,7 +173,7 @@ endfunction()
 # saver_registry(): the INTERFACE library saver_registry, every saver's logic and the header
 # saver_registry.h, made from the list, for the programs that run every saver of a kind
 # without naming any: SAVER_SCENES(SCENE) calls SCENE(Name) for every drawn scene, whose logic
-# is NameScene (scene_logic.h); SAVER_PICTURES(PICTURE) calls PICTURE(Name) for every transform
+# is kNameScene (scene_logic.h); SAVER_PICTURES(PICTURE) calls PICTURE(Name) for every transform
 # whose picture is made pixel by pixel, by NamePixel, as its logic's header declares.
 function(saver_registry)
   set(includes "")

@@ -9,8 +9,8 @@
 
 template <typename Item>
 struct SlotRules {
-    int32_t Item::*inUse;  // the field that is 0 in a free slot
-    int startRange;        // a free slot starts an item when RandomUpTo(startRange) draws 1
+    bool (*inUse)(const Item& item);  // false for a free slot
+    int startRange;  // a free slot starts an item when RandomUpTo(startRange) draws 1
     void (*erase)(SceneCanvas& canvas, const Item& item);
     void (*start)(SceneCanvas& canvas, Item& item);
     void (*move)(SceneCanvas& canvas, Item& item);
@@ -20,7 +20,7 @@ template <typename Item, size_t count>
 void StepSlots(SceneCanvas& canvas, Item (&slots)[count], const SlotRules<Item>& rules)
 {
     for (Item& item : slots) {
-        if (item.*rules.inUse != 0) {
+        if (rules.inUse(item)) {
             rules.erase(canvas, item);
             rules.move(canvas, item);
         } else if (RandomUpTo(rules.startRange) == 1) {

@@ -7,8 +7,8 @@ static Planet planets[kMaxPanes][kPlanetCount];
 static StampPictures spherePictures[kMaxPanes];
 
 // Forty steps a second: the pull needs small steps to look smooth.
-static const DrawnScene<PlanetsScene> kPlanets = {25, planets, false, &spherePictures, kPlanetStampCount,
-                                                  kMostPlanetRadius};
+static const DrawnScene<Planet, kPlanetCount> kPlanets = {25, kPlanetsScene, planets, SceneArea::SaverWindow,
+                                                           &spherePictures, kPlanetStampCount, kMostPlanetRadius};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -50,4 +50,4 @@ void MoveAndDrawPlanet(SceneCanvas& canvas, Planet& planet);
 void StepPlanets(SceneCanvas& canvas, Planet (&planets)[kPlanetCount]);
 
 // Planets as a scene: what its window procedure and the tests of every scene run.
-using PlanetsScene = SceneLogic<Planet, kPlanetCount, ClearPlanets, StepPlanets>;
+constexpr SceneLogic<Planet, kPlanetCount> kPlanetsScene = {ClearPlanets, StepPlanets, SceneColours::Plain};

@@ -4,7 +4,7 @@
 static SceneryItem scenery[kMaxPanes][kScenerySlots];
 
 // Ten steps a second.
-static const DrawnScene<RailpaneScene> kRailpane = {100, scenery, false};
+static const DrawnScene<SceneryItem, kScenerySlots> kRailpane = {100, kRailpaneScene, scenery, SceneArea::SaverWindow};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

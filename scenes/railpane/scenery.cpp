@@ -52,8 +52,13 @@ void StepItem(SceneCanvas& canvas, SceneryItem& item)
     canvas.FillDisc(DiscAround(item.x, item.y, item.radius), kSceneryColour);
 }
 
+static bool ItemPasses(const SceneryItem& item)
+{
+    return item.active != 0;
+}
+
 // A free slot starts an item about one tick in a hundred.
-constexpr SlotRules<SceneryItem> kRailpaneSlots = {&SceneryItem::active, 100, EraseItem, SpawnItem, StepItem};
+constexpr SlotRules<SceneryItem> kRailpaneSlots = {ItemPasses, 100, EraseItem, SpawnItem, StepItem};
 
 void StepRailpane(SceneCanvas& canvas, SceneryItem (&scenery)[kScenerySlots])
 {

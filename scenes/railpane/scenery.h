@@ -30,4 +30,4 @@ void StepItem(SceneCanvas& canvas, SceneryItem& item);
 void StepRailpane(SceneCanvas& canvas, SceneryItem (&scenery)[kScenerySlots]);
 
 // Railpane as a scene: what its window procedure and the tests of every scene run.
-using RailpaneScene = SceneLogic<SceneryItem, kScenerySlots, ClearScenery, StepRailpane>;
+constexpr SceneLogic<SceneryItem, kScenerySlots> kRailpaneScene = {ClearScenery, StepRailpane, SceneColours::Plain};

@@ -38,8 +38,13 @@ void StepDrop(SceneCanvas& canvas, Drop& drop)
     canvas.OutlineRing(DiscAround(drop.x, drop.y, drop.radius), Rgb(0, level, level));
 }
 
+static bool DropSpreads(const Drop& drop)
+{
+    return drop.radius != 0;
+}
+
 // A free slot starts a drop about one tick in a hundred.
-constexpr SlotRules<Drop> kRainSlots = {&Drop::radius, 100, EraseDrop, SpawnDrop, StepDrop};
+constexpr SlotRules<Drop> kRainSlots = {DropSpreads, 100, EraseDrop, SpawnDrop, StepDrop};
 
 void StepRain(SceneCanvas& canvas, Drop (&drops)[kDropSlots])
 {

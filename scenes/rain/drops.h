@@ -29,4 +29,4 @@ void StepDrop(SceneCanvas& canvas, Drop& drop);
 void StepRain(SceneCanvas& canvas, Drop (&drops)[kDropSlots]);
 
 // Rain as a scene: what its window procedure and the tests of every scene run.
-using RainScene = SceneLogic<Drop, kDropSlots, ClearDrops, StepRain>;
+constexpr SceneLogic<Drop, kDropSlots> kRainScene = {ClearDrops, StepRain, SceneColours::Plain};

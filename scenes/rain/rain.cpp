@@ -4,7 +4,7 @@
 static Drop drops[kMaxPanes][kDropSlots];
 
 // Ten steps a second.
-static const DrawnScene<RainScene> kRain = {100, drops, false};
+static const DrawnScene<Drop, kDropSlots> kRain = {100, kRainScene, drops, SceneArea::SaverWindow};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

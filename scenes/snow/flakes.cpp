@@ -64,8 +64,13 @@ void StepFlake(SceneCanvas& canvas, Flake& flake)
     canvas.FillDisc(DiscAround(flake.x, flake.y, flake.radius), kFlakeColour);
 }
 
+static bool FlakeFalls(const Flake& flake)
+{
+    return flake.phase != kFlakeFree;
+}
+
 // A free slot starts a flake about one tick in five hundred.
-constexpr SlotRules<Flake> kSnowSlots = {&Flake::phase, 500, EraseFlake, SpawnFlake, StepFlake};
+constexpr SlotRules<Flake> kSnowSlots = {FlakeFalls, 500, EraseFlake, SpawnFlake, StepFlake};
 
 void StepSnow(SceneCanvas& canvas, Flake (&flakes)[kFlakeSlots])
 {

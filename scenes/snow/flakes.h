@@ -30,4 +30,4 @@ void StepFlake(SceneCanvas& canvas, Flake& flake);
 void StepSnow(SceneCanvas& canvas, Flake (&flakes)[kFlakeSlots]);
 
 // Snow as a scene: what its window procedure and the tests of every scene run.
-using SnowScene = SceneLogic<Flake, kFlakeSlots, ClearFlakes, StepSnow>;
+constexpr SceneLogic<Flake, kFlakeSlots> kSnowScene = {ClearFlakes, StepSnow, SceneColours::Plain};

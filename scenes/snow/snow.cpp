@@ -4,7 +4,7 @@
 static Flake flakes[kMaxPanes][kFlakeSlots];
 
 // Ten steps a second.
-static const DrawnScene<SnowScene> kSnow = {100, flakes, false};
+static const DrawnScene<Flake, kFlakeSlots> kSnow = {100, kSnowScene, flakes, SceneArea::SaverWindow};
 
 LRESULT CALLBACK EffectProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

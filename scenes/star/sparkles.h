@@ -29,4 +29,4 @@ void EraseSparkle(SceneCanvas& canvas, const Sparkle& sparkle);
 void StepStar(SceneCanvas& canvas, Sparkle (&sparkles)[kSparkleSlots]);
 
 // Star as a scene: what its window procedure and the tests of every scene run.
-using StarScene = SceneLogic<Sparkle, kSparkleSlots, ClearSparkles, StepStar, true>;
+constexpr SceneLogic<Sparkle, kSparkleSlots> kStarScene = {ClearSparkles, StepStar, SceneColours::PaletteRelative};

@@ -83,13 +83,13 @@ private:
     std::map<int, DiscStamp> stamps_;
 };
 
-template <typename Scene>
-void Run(CheckingCanvas& canvas, int ticks)
+template <typename Item, int count>
+void Run(const SceneLogic<Item, count>& scene, CheckingCanvas& canvas, int ticks)
 {
-    typename Scene::Item items[Scene::count] = {};
-    Scene::Clear(items);
+    Item items[count] = {};
+    scene.clear(items);
     for (int i = 0; i < ticks; ++i) {
-        Scene::Step(canvas, items);
+        scene.step(canvas, items);
         canvas.NextTick();
     }
 }
@@ -101,7 +101,9 @@ struct FuzzedScene {
 };
 
 const FuzzedScene kScenes[] = {
-#define FUZZED_SCENE(Name) {Run<Name##Scene>, Name##Scene::paletteColours},
+#define FUZZED_SCENE(Name)                                                              \
+    {[](CheckingCanvas& canvas, int ticks) { Run(k##Name##Scene, canvas, ticks); },     \
+     k##Name##Scene.colours == SceneColours::PaletteRelative},
     SAVER_SCENES(FUZZED_SCENE)
 #undef FUZZED_SCENE
 };

@@ -27,20 +27,19 @@ struct SceneSteps {
     void (*step)(SceneCanvas&);
 };
 
-// A scene's items, and its logic's clear and step over them.
-template <typename Scene>
-struct Items {
-    static typename Scene::Item items[Scene::count];
-    static void Reset() { Scene::Clear(items); }
-    static void Step(SceneCanvas& canvas) { Scene::Step(canvas, items); }
-};
-
-template <typename Scene>
-typename Scene::Item Items<Scene>::items[Scene::count];
+// The items of the scene whose logic is SCENE, kept from its clear to its last step.
+template <typename Item, int count>
+Item (&ItemsOf(const SceneLogic<Item, count>&))[count]
+{
+    static Item items[count];
+    return items;
+}
 
 // Every drawn scene of the list.
 const SceneSteps kScenes[] = {
-#define SCENE_STEPS(Name) {#Name, Items<Name##Scene>::Reset, Items<Name##Scene>::Step},
+#define SCENE_STEPS(Name)                                                      \
+    {#Name, [] { k##Name##Scene.clear(ItemsOf(k##Name##Scene)); },             \
+     [](SceneCanvas& canvas) { k##Name##Scene.step(canvas, ItemsOf(k##Name##Scene)); }},
     SAVER_SCENES(SCENE_STEPS)
 #undef SCENE_STEPS
 };
