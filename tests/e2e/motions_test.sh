@@ -163,14 +163,20 @@ two_colour_monitors() {
 }
 
 # Grabs the screen TIMES times, a tenth of a second apart, and for each monitor's part of each
-# grab runs CHECK MONITOR PART.
+# grab runs CHECK MONITOR PART, which says what is wrong and ends non-zero where the part is not
+# as it must be. A grab may catch a tick's drawing half made on its way to the screen: a part
+# fails only when two more grabs at once fail too.
 check_each_monitor() {  # TIMES CHECK
-  local i m shot="$E2E_WORK/monitors.ppm" part="$E2E_WORK/monitor.ppm"
+  local i m try shot="$E2E_WORK/monitors.ppm" part="$E2E_WORK/monitor.ppm" said="$E2E_WORK/check.txt"
   for i in $(seq "$1"); do
     grab_picture "$shot"
     for m in "${!MONITOR_SIZES[@]}"; do
-      crop_monitor "$shot" "$m" "$part"
-      "$2" "$m" "$part"
+      for try in 1 2 3; do
+        [ "$try" = 1 ] || grab_picture "$shot"
+        crop_monitor "$shot" "$m" "$part"
+        "$2" "$m" "$part" >"$said" && break
+        [ "$try" -lt 3 ] || fail "monitor $m: $(cat "$said")"
+      done
     done
     sleep 0.1
   done
@@ -179,8 +185,8 @@ check_each_monitor() {  # TIMES CHECK
 # A frame of each monitor's own card, counted as front or back (CARD_SIDES "FRONTS BACKS").
 count_card_side() {  # MONITOR PART
   local runs frame
-  runs=$("$HOST_TOOLS/picture_tool" rows "$2") || fail "monitor $1: a frame whose rows differ: $runs"
-  frame=$(turn_frame "$runs") || fail "monitor $1: not a frame of its own card: $frame ($runs)"
+  runs=$("$HOST_TOOLS/picture_tool" rows "$2") || { echo "a frame whose rows differ: $runs"; return 1; }
+  frame=$(turn_frame "$runs") || { echo "not a frame of its own card: $frame ($runs)"; return 1; }
   case "$frame" in
     front*) FRONTS[$1]=$((FRONTS[$1] + 1)) ;;
     back*) BACKS[$1]=$((BACKS[$1] + 1)) ;;
@@ -190,20 +196,20 @@ count_card_side() {  # MONITOR PART
 # One spot of at most 100 pixels across, lighting the monitor's own desktop.
 one_spot_on() {  # MONITOR PART
   local lit width height count
-  lit=$("$HOST_TOOLS/picture_tool" lit "$WALL-$1.ppm" "$2") || fail "monitor $1: light that is not its desktop"
+  lit=$("$HOST_TOOLS/picture_tool" lit "$WALL-$1.ppm" "$2") || { echo "light that is not its desktop"; return 1; }
   read -r _ _ width height count <<<"$lit"
   [ "$count" -gt 0 ] && [ "$width" -le 100 ] && [ "$height" -le 100 ] ||
-    fail "monitor $1: light over ${width}x$height pixels ($count)"
+    { echo "light over ${width}x$height pixels ($count)"; return 1; }
 }
 
 # The monitor's own picture at half its size, and nothing lit around it.
 half_size_picture_on() {  # MONITOR PART
   local box w=${MONITOR_SIZES[$1]%x*} h=${MONITOR_SIZES[$1]#*x}
   box=$(convert "$2" -format '%@' info:)
-  [[ "$box" =~ ^([0-9]+)x([0-9]+)\+[0-9]+\+[0-9]+$ ]] || fail "monitor $1: no picture: $box"
+  [[ "$box" =~ ^([0-9]+)x([0-9]+)\+[0-9]+\+[0-9]+$ ]] || { echo "no picture: $box"; return 1; }
   [ $((BASH_REMATCH[1] - w / 2)) -le 1 ] && [ $((BASH_REMATCH[1] - w / 2)) -ge 0 ] &&
     [ $((BASH_REMATCH[2] - h / 2)) -le 1 ] && [ $((BASH_REMATCH[2] - h / 2)) -ge 0 ] ||
-    fail "monitor $1: lit over $box, not its half-size picture"
+    { echo "lit over $box, not its half-size picture"; return 1; }
 }
 
 # On two monitors each runs its own: Turn a card about each monitor's middle, Beamspot a spot
@@ -239,7 +245,7 @@ test_each_moving_transform_moves_on_each_monitor_on_its_own() {
 scrolled_on() {  # MONITOR PART
   local offset
   offset=$("$HOST_TOOLS/picture_tool" scrolled "$WALL-$1.ppm" "$2") ||
-    fail "monitor $1: not its own desktop moved down, every row intact"
+    { echo "not its own desktop moved down, every row intact"; return 1; }
   [ "$offset" = 0 ] || MOVED[$1]=$((MOVED[$1] + 1))
 }
 

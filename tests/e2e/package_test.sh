@@ -149,26 +149,27 @@ test_the_readmes_name_the_processor_the_installer_needs() {
     fail "README.md does not say that the installer needs a Pentium Pro"
 }
 
-# Anyone can check that a published saver, zip or installer is the one this source makes: two
-# clean builds of the same commit, in folders of different names and at different times, give
-# the same bytes, and the checksums beside the package say so.
-test_two_clean_builds_give_the_same_savers_zip_and_installer() {
-  local first="$E2E_WORK/reproduce/first" second="$E2E_WORK/reproduce/second/elsewhere" name
+# Anyone can check that a published saver, zip or installer is the one this source makes: a
+# clean build of the same commit, in a folder of another name and at another time, gives the
+# savers under test byte for byte, and so the same package, whose checksums say so.
+test_a_clean_build_gives_the_same_savers_zip_and_installer() {
+  local clean="$E2E_WORK/reproduce/clean/elsewhere" tested="$E2E_WORK/reproduce/tested" name
   rm -rf "$E2E_WORK/reproduce"
-  for build in "$first" "$second"; do
-    "$E2E_ROOT/tools/build" --savers "$build/build" "$build/dist" || fail "the savers do not build in $build"
-    "$E2E_ROOT/tools/package/build" "$build/package" "$build/dist" >/dev/null || fail "the package does not build"
-  done
+  "$E2E_ROOT/tools/build" --savers "$clean/build" "$clean/dist" || fail "the savers do not build in $clean"
   while read -r name _; do
-    cmp "$first/dist/$name.scr" "$second/dist/$name.scr" || fail "$name.scr differs between two builds"
+    cmp "$clean/dist/$name.scr" "$DIST/$name.scr" || fail "$name.scr differs between two builds"
   done < <(saver_list)
-  for name in $(cd "$first/package" && ls); do
-    cmp "$first/package/$name" "$second/package/$name" || fail "$name differs between two builds"
+  "$E2E_ROOT/tools/package/build" "$clean/package" "$clean/dist" >/dev/null || fail "the package does not build"
+  sleep 1
+  "$E2E_ROOT/tools/package/build" "$tested/package" "$DIST" >/dev/null || fail "the package does not build"
+  for name in $(cd "$clean/package" && ls); do
+    cmp "$clean/package/$name" "$tested/package/$name" || fail "$name differs between two packings"
   done
-  expect_eq "$(cd "$first/package" && ls | tr '\n' ' ')" \
+  expect_eq "$(cd "$clean/package" && ls | tr '\n' ' ')" \
     "SHA256SUMS savers-$(saver_version)-setup.exe savers-$(saver_version)-win32.zip " "the package's files"
-  (cd "$first/package" && sed -n '1,2p' SHA256SUMS | sha256sum --quiet -c) || fail "SHA256SUMS does not hold the package"
-  (cd "$first/dist" && sed '1,2d' "$first/package/SHA256SUMS" | sha256sum --quiet -c) || fail "SHA256SUMS does not hold the savers"
+  (cd "$clean/package" && sed -n '1,2p' SHA256SUMS | sha256sum --quiet -c) || fail "SHA256SUMS does not hold the package"
+  (cd "$clean/dist" && sed '1,2d' "$clean/package/SHA256SUMS" | sha256sum --quiet -c) ||
+    fail "SHA256SUMS does not hold the savers"
   rm -rf "$E2E_WORK/reproduce"
 }
 
