@@ -11,6 +11,8 @@
 set -Eeuo pipefail
 trap 'echo "instructions_test: stopped: \"$BASH_COMMAND\" failed" >&2' ERR
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/tools/help.sh"
+answer_help "$0" "$@"
 
 # By the processor that brought them, in objdump's spelling: the Pentium Pro's conditional
 # moves, its floating-point comparisons that set the flags, ud2, its performance counter read
