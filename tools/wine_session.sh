@@ -480,7 +480,7 @@ wallpaper_bmp() {  # WIDTH HEIGHT -> path
 }
 
 # The transforms' test picture, 24-bit: gradients, sharp edges, lone bright pixels and
-# channels near 0, 128 and 255 (tests/e2e/picture_tool.cpp draws it).
+# channels near 0, 128 and 255 (tests/e2e/support/picture_tool.cpp draws it).
 test_picture_bmp() {  # WIDTH HEIGHT -> path
   local file="$E2E_WORK/test-picture-$1x$2.bmp"
   [ -f "$file" ] || "$HOST_TOOLS/picture_tool" wallpaper "$1" "$2" "$file"

@@ -2,7 +2,7 @@
 # exception guard, with the exception's code and the running flag lowered, instead of leaving
 # a frozen full-screen window; a window that cannot be created ends the run with -1.
 # Faulting.scr and Uncreated.scr are savers of the tests' own (tests/wine/test_savers/).
-source "$(dirname "${BASH_SOURCE[0]}")/standins.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/support/standins.sh"
 
 ACCESS_VIOLATION=-1073741819  # 0xC0000005 as a signed exit code
 

@@ -2,7 +2,7 @@
 # the X server, and closes and system commands posted by another program, while the prompt
 # is up and between its checks. The prompt is the stand-in of tests/wine/standins/password_standin.cpp,
 # which runs the saver's messages while it is up, as a modal prompt does.
-source "$(dirname "${BASH_SOURCE[0]}")/standins.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/support/standins.sh"
 
 WM_CLOSE=0x10
 WM_SYSCOMMAND=0x112

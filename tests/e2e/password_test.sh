@@ -2,7 +2,7 @@
 # prompt before it lets the user in, at most once per 200 ms, and offers the password change.
 # The prompt and the change dialog are stand-ins (tests/wine/standins/) that the test
 # scripts through files beside them and that record every call.
-source "$(dirname "${BASH_SOURCE[0]}")/standins.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/support/standins.sh"
 
 # A refused check leaves the saver running with the cursor hidden; input in the 200 ms after
 # a check neither closes nor asks, later input asks again; an accepted check closes with 0.
