@@ -25,6 +25,23 @@ expect_eq() {  # ACTUAL EXPECTED WHAT
   [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
 }
 
+# What the platform, the X server and the programs under test do, they do in their own time:
+# asks COMMAND until it succeeds, at least once and up to ten times for each of SECONDS, a tenth
+# of a second apart.
+poll_until() {  # SECONDS COMMAND...
+  local tries=$(($1 * 10))
+  shift
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+reaches() {  # COUNTER N: whether the command COUNTER prints N or more
+  [ "$("$1")" -ge "$2" ]
+}
+
 # --- the session: one X server and one prefix per run -------------------------------------
 
 # Starts an X server for the run and points DISPLAY at it; the screen has DEPTH bits a pixel
@@ -212,11 +229,7 @@ REG
   DESKTOP_H=$2
   # The desktop lives as long as some program of the prefix does: keep one for the test.
   wine explorer "/desktop=Default,$1x$2" >/dev/null 2>&1 &
-  local i
-  for i in $(seq 100); do
-    xdotool search --name 'Wine desktop' >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  poll_until 10 xdotool search --name 'Wine desktop' >/dev/null 2>&1 || true
   place_pointer $(($1 / 2)) $(($2 / 2))
 }
 
@@ -273,13 +286,8 @@ use_monitors() {  # BMP WIDTHxHEIGHT...
   DESKTOP_W=$MONITORS_W
   DESKTOP_H=$MONITORS_H
   wine "$WINE_TOOLS/monitor_probe.exe" --stay >/dev/null 2>&1 &
-  local seen
-  for i in $(seq 100); do
-    seen=$(wine "$WINE_TOOLS/monitor_probe.exe" 2>/dev/null | tr -d '\r' | sed -n 's/^monitors //p')
-    [ "$seen" = $# ] && break
-    sleep 0.1
-  done
-  [ "$seen" = $# ] || fail "Wine sees ${seen:-no} monitors, not $#"
+  poll_until 10 wine_sees_monitors $# ||
+    fail "Wine sees $(wine_sees_monitors) monitors, not $#"
   # display paints the root and then ends with 1 whatever happened: what counts is what each
   # monitor shows (the part of the root outside them all reads black).
   display -window root "$bmp" >/dev/null 2>&1 || true
@@ -290,6 +298,12 @@ use_monitors() {  # BMP WIDTHxHEIGHT...
     same_picture "$E2E_WORK/root-expected.ppm" "$E2E_WORK/root-shown.ppm" || fail "monitor $i does not show $bmp"
   done
   place_pointer $((${1%x*} / 2)) $((${1#*x} / 2))
+}
+
+wine_sees_monitors() {  # [COUNT]: how many Wine sees, or whether it sees COUNT
+  local seen
+  seen=$(wine "$WINE_TOOLS/monitor_probe.exe" 2>/dev/null | tr -d '\r' | sed -n 's/^monitors //p')
+  if [ $# = 0 ]; then echo "${seen:-no}"; else [ "$seen" = "$1" ]; fi
 }
 
 # Ends the monitors of use_monitors, if there are any: the session's own screen and the
@@ -315,15 +329,16 @@ crop_monitor() {  # PICTURE I OUT
 # Moves the pointer and waits until the platform has seen the move, so that a saver started
 # next takes this place as its reference, as it would on a real machine.
 place_pointer() {  # X Y
-  local i seen
-  for i in $(seq 30); do
-    xdotool mousemove "$1" "$2"
-    seen=$(wine "$WINE_TOOLS/pointer_probe.exe" 2>/dev/null | tr -d '\r')
-    [ "$seen" = "$1 $2" ] && return 0
-    xdotool mousemove $(($1 + 1)) "$2"
-    sleep 0.1
-  done
-  fail "the platform never saw the pointer at $1,$2 (it says '$seen')"
+  poll_until 3 pointer_moved_to "$1" "$2" ||
+    fail "the platform never saw the pointer at $1,$2 (it says '$(wine "$WINE_TOOLS/pointer_probe.exe" 2>/dev/null | tr -d '\r')')"
+}
+
+# A move the platform missed is made again from a pixel aside.
+pointer_moved_to() {  # X Y
+  xdotool mousemove "$1" "$2"
+  [ "$(wine "$WINE_TOOLS/pointer_probe.exe" 2>/dev/null | tr -d '\r')" = "$1 $2" ] && return 0
+  xdotool mousemove $(($1 + 1)) "$2"
+  return 1
 }
 
 # --- savers --------------------------------------------------------------------------------
@@ -372,15 +387,11 @@ keep_exit_code_of() {  # COMMAND...
 # The exit code of the saver started last, as the shell sees it (-1 shows as 255), or
 # "running" when it has not ended within SECONDS.
 saver_exit_code() {  # [SECONDS]
-  local i
-  for i in $(seq $((${1:-10} * 10))); do
-    if [ -f "$SAVER_EXIT_FILE" ]; then
-      cat "$SAVER_EXIT_FILE"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo running
+  if poll_until "${1:-10}" test -f "$SAVER_EXIT_FILE"; then
+    cat "$SAVER_EXIT_FILE"
+  else
+    echo running
+  fi
 }
 
 # Starts NAME.scr with the exact bytes of COMMAND-LINE (program name included) from a
@@ -400,33 +411,26 @@ start_exact() {  # NAME COMMAND-LINE
 }
 
 wait_for_window() {  # TITLE [SECONDS]
-  local i
-  for i in $(seq $((${2:-10} * 10))); do
-    xdotool search --name "^$1\$" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "no window titled '$1' appeared"
+  poll_until "${2:-10}" xdotool search --name "^$1\$" >/dev/null 2>&1 || fail "no window titled '$1' appeared"
 }
 
 # Keys go where the X server's focus is: wait until the platform has put it on TITLE.
 wait_for_focus() {  # TITLE [SECONDS]
   wait_for_window "$1" "${2:-10}"
-  local i
-  for i in $(seq 50); do
-    [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the window '$1' never took the focus"
+  poll_until 5 focus_is_on_window "$1" || fail "the window '$1' never took the focus"
+}
+
+focus_is_on_window() {  # TITLE
+  [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]
 }
 
 # The same, for the first window that PROGRAM (as the X server names its class) shows.
 wait_for_focus_of() {  # PROGRAM [SECONDS]
-  local i
-  for i in $(seq $((${2:-10} * 10))); do
-    xprop -id "$(xdotool getwindowfocus 2>/dev/null)" WM_CLASS 2>/dev/null | grep -q "\"$1\"" && return 0
-    sleep 0.1
-  done
-  fail "no window of $1 took the focus"
+  poll_until "${2:-10}" focus_is_on_program "$1" || fail "no window of $1 took the focus"
+}
+
+focus_is_on_program() {  # PROGRAM
+  xprop -id "$(xdotool getwindowfocus 2>/dev/null)" WM_CLASS 2>/dev/null | grep -q "\"$1\""
 }
 
 closes_on() {  # INPUT...: the running saver must end with 0 after it
@@ -462,6 +466,18 @@ same_picture() {  # A B
 # Every distinct colour of an image with its pixel count, "RRGGBB COUNT" per line.
 colour_counts() {  # FILE
   convert "$1" -depth 8 txt:- | awk 'NR > 1 { c[tolower(substr($3, 2, 6))]++ } END { for (k in c) print k, c[k] }' | sort
+}
+
+# Grabs the screen into FILE every tenth of a second until it differs from BEFORE; fails after
+# SECONDS. Prints how many grabs still showed BEFORE.
+next_picture() {  # BEFORE FILE SECONDS
+  local grabs=0 start=$SECONDS
+  while grab_picture "$2" && same_picture "$1" "$2"; do
+    grabs=$((grabs + 1))
+    [ $((SECONDS - start)) -lt "$3" ] || fail "the screen still shows the same picture after $3 s"
+    sleep 0.1
+  done
+  echo $grabs
 }
 
 count_colour() {  # FILE RRGGBB

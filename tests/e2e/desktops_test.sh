@@ -19,13 +19,17 @@ desktop_with_a_window() {  # WIDTH HEIGHT
   transform_desktop "$1" "$2"
   [ "$(count_colour "$WALL" "$WINDOW_RGB")" = 0 ] || fail "the test picture has the window's colour"
   wine "$WINE_TOOLS/colour_window.exe" "$WINDOW_RGB" 40 30 120 90 >/dev/null 2>&1 &
-  local i shot="$E2E_WORK/with-window.ppm"
-  for i in $(seq 50); do
-    grab_picture "$shot"
-    [ "$(count_colour "$shot" "$WINDOW_RGB")" = $((120 * 90)) ] && return 0
-    sleep 0.1
-  done
-  fail "the window of the test's own never showed"
+  poll_until 5 window_shows "$E2E_WORK/with-window.ppm" || fail "the window of the test's own never showed"
+}
+
+window_shows() {  # SHOT: grabs SHOT; whether all of the window of the test's own shows in it
+  grab_picture "$1"
+  [ "$(count_colour "$1" "$WINDOW_RGB")" = $((120 * 90)) ]
+}
+
+shows_made_of() {  # NAME PICTURE SHOT: grabs SHOT; whether it is what NAME makes of PICTURE
+  grab_picture "$3"
+  "$HOST_TOOLS/picture_tool" expect "$1" "$2" "$3" >/dev/null
 }
 
 # Runs NAME full screen on the desktop DESKTOP ("Default" is the user's) for SECONDS, then asks
@@ -39,15 +43,6 @@ on_desktop() {  # DESKTOP NAME SECONDS
     tail -n 1
 }
 
-# Grabs the screen every tenth of a second until it shows something else than BEFORE, into FILE.
-picture_after() {  # BEFORE FILE SECONDS
-  local start=$SECONDS
-  while grab_picture "$2" && same_picture "$1" "$2"; do
-    [ $((SECONDS - start)) -lt "$3" ] || fail "the screen still shows the same picture after $3 s"
-    sleep 0.1
-  done
-}
-
 ends_with_zero() {
   expect_eq "$(saver_exit_code 20)" "ended 0" "the saver's end"
 }
@@ -57,7 +52,7 @@ test_on_the_users_own_desktop_a_transform_shows_the_windows_open_there() {
   local before="$E2E_WORK/before.ppm" shot="$E2E_WORK/sepia.ppm"
   grab_picture "$before"
   start_on_desktop Default Sepia 6
-  picture_after "$before" "$shot" 10
+  next_picture "$before" "$shot" 10 >/dev/null
   "$HOST_TOOLS/picture_tool" expect Sepia "$before" "$shot" || fail "not the sepia of the screen as it was"
   ends_with_zero
 }
@@ -71,7 +66,7 @@ test_on_a_desktop_of_its_own_each_transform_plays_with_the_wallpaper() {
   grab_picture "$before"
   for name in $(saver_list transforms/ | awk '{ print $1 }'); do
     start_on_desktop Screen-saver "$name" 4
-    picture_after "$before" "$shot" 10
+    next_picture "$before" "$shot" 10 >/dev/null
     case $name in
       # A squeezed or shrunk picture keeps the window's colour inside it, which the checks
       # below look for; the wallpaper gives its frames colours by the thousand.
@@ -83,12 +78,8 @@ test_on_a_desktop_of_its_own_each_transform_plays_with_the_wallpaper() {
       Scroll | Beamspot) ;;
       *)
         # Until its picture is made, the wallpaper shows; then the picture, at once.
-        for i in $(seq 50); do
-          "$HOST_TOOLS/picture_tool" expect "$name" "$WALL" "$shot" >/dev/null && break
-          sleep 0.1
-          grab_picture "$shot"
-        done
-        "$HOST_TOOLS/picture_tool" expect "$name" "$WALL" "$shot" || fail "$name: not what it makes of the wallpaper"
+        poll_until 5 shows_made_of "$name" "$WALL" "$shot" ||
+          "$HOST_TOOLS/picture_tool" expect "$name" "$WALL" "$shot" || fail "$name: not what it makes of the wallpaper"
         ;;
     esac
     for i in $(seq 3); do
@@ -124,7 +115,7 @@ test_the_wallpaper_lies_as_the_desktops_settings_say() {
   convert "$WALL" -scale '25x19!' -scale '200x152!' -crop 200x150+0+0 +repage -sampling-factor 1x1 -quality 95 \
     "$pictures/photo.jpg"
   grab_picture "$before"
-  local name file style tile i
+  local name file style tile
   while read -r name file style tile; do
     case $name in
       centred) convert -size 200x150 "xc:$colour" "$pictures/small.bmp" -geometry +80+60 -composite "$composed" ;;
@@ -147,13 +138,9 @@ test_the_wallpaper_lies_as_the_desktops_settings_say() {
     rm -f "$themes/TranscodedWallpaper"
     [ "$name" != transcoded ] || cp "$pictures/photo.jpg" "$themes/TranscodedWallpaper"
     start_on_desktop Screen-saver Sepia 3
-    picture_after "$before" "$shot" 10
-    for i in $(seq 50); do
-      "$HOST_TOOLS/picture_tool" expect Sepia "$composed" "$shot" >/dev/null && break
-      sleep 0.1
-      grab_picture "$shot"
-    done
-    "$HOST_TOOLS/picture_tool" expect Sepia "$composed" "$shot" || fail "$name: not the sepia of the desktop it shows"
+    next_picture "$before" "$shot" 10 >/dev/null
+    poll_until 5 shows_made_of Sepia "$composed" "$shot" ||
+      "$HOST_TOOLS/picture_tool" expect Sepia "$composed" "$shot" || fail "$name: not the sepia of the desktop it shows"
     ends_with_zero
   done <<'CASES'
 centred C:/wallpapers/small.bmp 0 0

@@ -46,21 +46,11 @@ checks() {
 }
 
 wait_for_checks() {  # N: until N checks have ended
-  local i
-  for i in $(seq 100); do
-    [ "$(checks)" -ge "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$(checks) checks ended, not $1"
+  poll_until 10 reaches checks "$1" || fail "$(checks) checks ended, not $1"
 }
 
 wait_for_prompt() {
-  local i
-  for i in $(seq 100); do
-    [ -e "$FOLDER/password-prompt-up.txt" ] && return 0
-    sleep 0.1
-  done
-  fail "no prompt came up"
+  poll_until 10 test -e "$FOLDER/password-prompt-up.txt" || fail "no prompt came up"
 }
 
 # The saver is where it was: full screen, topmost, in the foreground, and still running.

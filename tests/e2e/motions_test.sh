@@ -80,17 +80,18 @@ test_scroll_moves_the_desktop_down_and_round() {
   closes_on mousemove_relative 3 2
 }
 
+shows_black() {  # SHOT: grabs SHOT; whether any of it is black
+  grab_picture "$1"
+  [ "$(count_colour "$1" 000000)" -gt 0 ]
+}
+
 test_beamspot_lights_the_desktop_through_a_wandering_spot() {
   two_colour_desktop 320 240
   start_saver Beamspot /s
   wait_for_saver
   local shot="$E2E_WORK/beamspot.ppm" lit left top width height count places="" i
   # Until the window's first erase the screen shows the desktop as it was.
-  for i in $(seq 50); do
-    grab_picture "$shot"
-    [ "$(count_colour "$shot" 000000)" -gt 0 ] && break
-    sleep 0.1
-  done
+  poll_until 5 shows_black "$shot" || true
   for i in $(seq 20); do
     grab_picture "$shot"
     lit=$("$HOST_TOOLS/picture_tool" lit "$WALL" "$shot") || fail "light that is not the desktop: $lit"

@@ -1,18 +1,6 @@
 # The desktop transforms as a user sees them: the desktop as it was while they work, then
 # exactly what each makes of it, judged from the test's own desktop picture.
 
-# Grabs the screen into FILE every tenth of a second until it differs from BEFORE; fails after
-# SECONDS. Prints how many grabs still showed BEFORE.
-next_picture() {  # BEFORE FILE SECONDS
-  local grabs=0 start=$SECONDS
-  while grab_picture "$2" && same_picture "$1" "$2"; do
-    grabs=$((grabs + 1))
-    [ $((SECONDS - start)) -lt "$3" ] || fail "the screen still shows the same picture after $3 s"
-    sleep 0.1
-  done
-  echo $grabs
-}
-
 # NAME on a desktop of WIDTH x HEIGHT: the desktop unchanged while it works, then at once the
 # whole picture it makes, which then stays; INPUT closes it.
 shows_its_still_picture() {  # NAME WIDTH HEIGHT INPUT...

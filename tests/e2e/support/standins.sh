@@ -40,12 +40,7 @@ asks() {
 }
 
 wait_for_asks() {  # N: until N asks have been made
-  local i
-  for i in $(seq 100); do
-    [ "$(asks)" -ge "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the prompt was asked $(asks) times, not $1"
+  poll_until 10 reaches asks "$1" || fail "the prompt was asked $(asks) times, not $1"
 }
 
 # SPI_GETSCREENSAVERRUNNING as a program beside the saver sees it.
