@@ -43,8 +43,16 @@ on_desktop() {  # DESKTOP NAME SECONDS
     tail -n 1
 }
 
-ends_with_zero() {
-  expect_eq "$(saver_exit_code 20)" "ended 0" "the saver's end"
+ends_with_zero() {  # [WHAT]
+  expect_eq "$(saver_exit_code 20)" "ended 0" "the end of ${1:-the saver}"
+}
+
+# The three values of a wallpaper's settings in one go, as the settings page writes them; each
+# is one that registry_value_for_test has saved for the end of the test.
+wallpaper_settings() {  # FILE STYLE TILE
+  printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"Wallpaper"="%s"\r\n"WallpaperStyle"="%s"\r\n"TileWallpaper"="%s"\r\n' \
+    "${1//\\/\\\\}" "$2" "$3" >"$WINEPREFIX/drive_c/wallpaper.reg"
+  wine reg import 'C:\wallpaper.reg' >/dev/null 2>&1 || fail "cannot import the wallpaper's settings"
 }
 
 test_on_the_users_own_desktop_a_transform_shows_the_windows_open_there() {
@@ -115,6 +123,9 @@ test_the_wallpaper_lies_as_the_desktops_settings_say() {
   convert "$WALL" -scale '25x19!' -scale '200x152!' -crop 200x150+0+0 +repage -sampling-factor 1x1 -quality 95 \
     "$pictures/photo.jpg"
   grab_picture "$before"
+  registry_value_for_test 'HKCU\Control Panel\Desktop' Wallpaper REG_SZ ""
+  registry_value_for_test 'HKCU\Control Panel\Desktop' WallpaperStyle REG_SZ 0
+  registry_value_for_test 'HKCU\Control Panel\Desktop' TileWallpaper REG_SZ 0
   local name file style tile
   while read -r name file style tile; do
     case $name in
@@ -130,9 +141,7 @@ test_the_wallpaper_lies_as_the_desktops_settings_say() {
     esac
     convert "$composed" -depth 8 "ppm:$composed"
     [ "$file" = - ] && file=""
-    registry_value_for_test 'HKCU\Control Panel\Desktop' Wallpaper REG_SZ "${file//\//\\}"
-    registry_value_for_test 'HKCU\Control Panel\Desktop' WallpaperStyle REG_SZ "$style"
-    registry_value_for_test 'HKCU\Control Panel\Desktop' TileWallpaper REG_SZ "$tile"
+    wallpaper_settings "${file//\//\\}" "$style" "$tile"
     # The copy Windows 7 and later keep stands in for a file that cannot be read: only where
     # the case asks for it.
     rm -f "$themes/TranscodedWallpaper"
@@ -141,7 +150,7 @@ test_the_wallpaper_lies_as_the_desktops_settings_say() {
     next_picture "$before" "$shot" 10 >/dev/null
     poll_until 5 shows_made_of Sepia "$composed" "$shot" ||
       "$HOST_TOOLS/picture_tool" expect Sepia "$composed" "$shot" || fail "$name: not the sepia of the desktop it shows"
-    ends_with_zero
+    ends_with_zero "Sepia with the wallpaper $name"
   done <<'CASES'
 centred C:/wallpapers/small.bmp 0 0
 larger C:/wallpapers/large.bmp 0 0

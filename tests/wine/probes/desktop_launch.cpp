@@ -1,7 +1,8 @@
 // Starts a program on the desktop DESKTOP of the window station, made for it unless it is the
 // user's own ("Default"), as the NT family starts a saver on a desktop of its own; after
 // SECONDS it asks the program's saver window there to close and waits for the program. Prints
-// "ended CODE" with its exit code, or "no saver window" when none was found in time.
+// "ended CODE" with its exit code, or "no saver window" when none was found in time (and the
+// code it had ended with, where it ended by itself before).
 //   desktop_launch DESKTOP SECONDS PROGRAM [ARGUMENTS]
 #include <windows.h>
 
@@ -55,7 +56,13 @@ int main(int argc, char** argv)
             Sleep(100);
     }
     if (!found) {
-        std::printf("no saver window\n");
+        // Whether the saver had ended by itself before the time was up, and with what.
+        DWORD exitCode = STILL_ACTIVE;
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        if (exitCode == STILL_ACTIVE)
+            std::printf("no saver window\n");
+        else
+            std::printf("no saver window: it had ended with %ld\n", static_cast<long>(exitCode));
         TerminateProcess(process.hProcess, 1);
         return 0;
     }
