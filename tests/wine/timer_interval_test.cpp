@@ -1,13 +1,15 @@
 // Each saver's pace: the interval its window's timer 200 is set with, read where the platform
 // sees it (the program's import of SetTimer), against the one its description fixes. The table
 // is the test's own, so that a slip in a saver's record reaches no saver unseen; the program
-// is told which saver is linked in (SAVER_NAME).
+// is told which saver is linked in (kSaverName).
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "import_patch.h"
 #include "saver_run.h"
+
+extern const char kSaverName[];
 
 namespace {
 
@@ -40,10 +42,10 @@ TEST(SaverPace, Timer200TicksAtTheIntervalOfItsDescription)
 {
     const Pace* pace = nullptr;
     for (const Pace& p : kPaces) {
-        if (std::strcmp(p.saver, SAVER_NAME) == 0)
+        if (std::strcmp(p.saver, kSaverName) == 0)
             pace = &p;
     }
-    ASSERT_NE(pace, nullptr) << SAVER_NAME << " has no row in the table of paces";
+    ASSERT_NE(pace, nullptr) << kSaverName << " has no row in the table of paces";
 
     void* original = ReplaceImport("SetTimer", reinterpret_cast<void*>(&NotingSetTimer));
     ASSERT_NE(original, nullptr) << "the program imports no SetTimer";
@@ -52,8 +54,8 @@ TEST(SaverPace, Timer200TicksAtTheIntervalOfItsDescription)
     EXPECT_EQ(RunFullScreenSaver([](HWND) {}), 0);
     ReplaceImport("SetTimer", original);
 
-    EXPECT_EQ(timersSet, 1) << "times " << SAVER_NAME << " set timer 200 in its window's life";
-    EXPECT_EQ(intervalSet, pace->interval) << SAVER_NAME << "'s timer 200, in milliseconds";
+    EXPECT_EQ(timersSet, 1) << "times " << kSaverName << " set timer 200 in its window's life";
+    EXPECT_EQ(intervalSet, pace->interval) << kSaverName << "'s timer 200, in milliseconds";
 }
 
 }  // namespace
