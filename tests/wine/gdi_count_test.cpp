@@ -1,11 +1,12 @@
 // The counting layer sees the faults it is there for: each case misuses GDI once, in the way
 // an effect could, and the counts or the fault list must show it. The well-behaved case
-// shows that correct use leaves nothing to report.
+// shows that correct use leaves nothing to report. The heap walk sees a block kept.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "gdi_count.h"
+#include "heap_use.h"
 
 namespace {
 
@@ -200,6 +201,19 @@ TEST_F(GdiCountSees, EveryKindCreatedAndDCsTaken)
     EXPECT_EQ(tally.deleted, 4);
     EXPECT_EQ(gdi_count::TakeTally().CreatedTotal(), 0);
     DestroyWindow(window);
+}
+
+// The soak trusts the heap walk to see a leak as small as any an effect could make.
+TEST(HeapUseSees, OneSmallBlockKeptAndItsReturn)
+{
+    const HeapUse before = MeasureHeaps();
+    void* block = HeapAlloc(GetProcessHeap(), 0, 24);
+    ASSERT_NE(block, nullptr);
+    const HeapUse during = MeasureHeaps();
+    EXPECT_EQ(during.blocks, before.blocks + 1);
+    EXPECT_GE(during.bytes, before.bytes + 24);
+    HeapFree(GetProcessHeap(), 0, block);
+    EXPECT_EQ(MeasureHeaps(), before);
 }
 
 }  // namespace
