@@ -163,6 +163,9 @@ import_registry() {  # a .reg body on standard input
     { echo "Windows Registry Editor Version 5.00"; echo; cat; } | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE
   } >"$file"
   wine regedit /S 'C:\import.reg' >/dev/null 2>&1
+  # Ended at once, not after the seconds an idle server waits for a next program: it writes
+  # the values to the prefix as it ends, and the next program finds a desktop made afresh.
+  wineserver -k 2>/dev/null || true
   wineserver -w || true
 }
 
