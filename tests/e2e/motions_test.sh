@@ -80,9 +80,10 @@ test_scroll_moves_the_desktop_down_and_round() {
   closes_on mousemove_relative 3 2
 }
 
-shows_black() {  # SHOT: grabs SHOT; whether any of it is black
+shows_black_and_light() {  # SHOT: grabs SHOT; whether it shows black and some of the desktop
+  local lit
   grab_picture "$1"
-  [ "$(count_colour "$1" 000000)" -gt 0 ]
+  [ "$(count_colour "$1" 000000)" -gt 0 ] && lit=$("$HOST_TOOLS/picture_tool" lit "$WALL" "$1") && [ "${lit##* }" -gt 0 ]
 }
 
 test_beamspot_lights_the_desktop_through_a_wandering_spot() {
@@ -90,8 +91,9 @@ test_beamspot_lights_the_desktop_through_a_wandering_spot() {
   start_saver Beamspot /s
   wait_for_saver
   local shot="$E2E_WORK/beamspot.ppm" lit left top width height count places="" i
-  # Until the window's first erase the screen shows the desktop as it was.
-  poll_until 5 shows_black "$shot" || true
+  # Until the window's first erase the screen shows the desktop as it was, and from that erase
+  # to the first tick all of it is black.
+  poll_until 5 shows_black_and_light "$shot" || true
   for i in $(seq 20); do
     grab_picture "$shot"
     lit=$("$HOST_TOOLS/picture_tool" lit "$WALL" "$shot") || fail "light that is not the desktop: $lit"
