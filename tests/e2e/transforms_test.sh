@@ -78,6 +78,12 @@ Blur key Tab
 EOF2
 }
 
+# A pane all black for a moment, before its first paint, is not yet a picture: seen once under
+# Wine on the second monitor; the tests of one monitor hold the desktop unchanged till then.
+all_black() {  # FILE WIDTHxHEIGHT
+  [ "$(count_colour "$1" 000000)" = $((${2%x*} * ${2#*x})) ]
+}
+
 # Grabs the screen every tenth of a second; for each monitor I of use_monitors, the first grab
 # whose part for that monitor differs from BEFORE-I.ppm goes into OUT-I.ppm. Fails after SECONDS.
 first_change_on_each_monitor() {  # BEFORE OUT SECONDS
@@ -89,7 +95,7 @@ first_change_on_each_monitor() {  # BEFORE OUT SECONDS
     unchanged=()
     for m in "${waiting[@]}"; do
       crop_monitor "$shot" "$m" "$2-$m.ppm"
-      same_picture "$1-$m.ppm" "$2-$m.ppm" && unchanged+=("$m")
+      { same_picture "$1-$m.ppm" "$2-$m.ppm" || all_black "$2-$m.ppm" "${MONITOR_SIZES[m]}"; } && unchanged+=("$m")
     done
     waiting=("${unchanged[@]}")
     sleep 0.1
