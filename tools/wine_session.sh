@@ -155,13 +155,18 @@ on_japanese_system() {  # COMMAND...
   )
 }
 
-# Unicode, so that names and texts outside ASCII arrive as they are written here.
-import_registry() {  # a .reg body on standard input
-  local file="$WINEPREFIX/drive_c/import.reg"
+# A .reg file in the prefix's drive C:, from a body on standard input; Unicode, so that names
+# and texts outside ASCII arrive as they are written here.
+registry_file() {  # NAME
   {
     printf '\xff\xfe'
     { echo "Windows Registry Editor Version 5.00"; echo; cat; } | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE
-  } >"$file"
+  } >"$WINEPREFIX/drive_c/$1"
+}
+
+# Imports a .reg body with no program of the prefix running, and ends the server.
+import_registry() {  # a .reg body on standard input
+  registry_file import.reg
   wine regedit /S 'C:\import.reg' >/dev/null 2>&1
   # Ended at once, not after the seconds an idle server waits for a next program: it writes
   # the values to the prefix as it ends, and the next program finds a desktop made afresh.

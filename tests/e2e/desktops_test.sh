@@ -50,8 +50,12 @@ ends_with_zero() {  # [WHAT]
 # The three values of a wallpaper's settings in one go, as the settings page writes them; each
 # is one that registry_value_for_test has saved for the end of the test.
 wallpaper_settings() {  # FILE STYLE TILE
-  printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"Wallpaper"="%s"\r\n"WallpaperStyle"="%s"\r\n"TileWallpaper"="%s"\r\n' \
-    "${1//\\/\\\\}" "$2" "$3" >"$WINEPREFIX/drive_c/wallpaper.reg"
+  registry_file wallpaper.reg <<REG
+[HKEY_CURRENT_USER\Control Panel\Desktop]
+"Wallpaper"="${1//\\/\\\\}"
+"WallpaperStyle"="$2"
+"TileWallpaper"="$3"
+REG
   wine reg import 'C:\wallpaper.reg' >/dev/null 2>&1 || fail "cannot import the wallpaper's settings"
 }
 
